@@ -1,0 +1,27 @@
+#include "exponent.h"
+
+#include "koniec.h"
+
+std::int32_t nacitajExponent(std::istream& vstup) {
+  std::int32_t Exponent = 0;
+  do {
+    // The extraction skips the same whitespace; seen first, its end means the read would store nothing.
+    vstup >> std::ws;
+    if (!vstup || vstup.eof()) koniec::ukonciBeh("\n\n  Exponent sa nepodarilo nacitat!\n");
+    vstup >> Exponent;
+  } while (Exponent < 0);
+  return Exponent;
+}
+
+const char* priponaMocniny(std::int32_t exponent) {
+  switch (exponent % 10) {
+    case 1:
+      return "-va mocnina matice A je:";
+    case 2:
+      return "-ha mocnina matice A je:";
+    case 3:
+      return "-tia mocnina matice A je:";
+    default:
+      return "-ta mocnina matice A je:";
+  }
+}

@@ -1,0 +1,27 @@
+#include "koniec.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "klaves.h"
+
+namespace koniec {
+namespace {
+void ukonciProces(int status) { std::exit(status); }
+Ukoncenie ukoncenie = &ukonciProces;
+}  // namespace
+
+void ukonciBeh(const char* sprava) {
+  std::cout << sprava;
+  cakajNaKlaves();
+  ukoncenie(1);
+  std::exit(1);  // a handler that returns must not let the failed operation go on
+}
+
+Ukoncenie zamenUkoncenie(Ukoncenie nove) {
+  Ukoncenie stare = ukoncenie;
+  ukoncenie = nove;
+  return stare;
+}
+
+}  // namespace koniec

@@ -1,0 +1,29 @@
+// The operating system seen by both programs: where the executable lies, one key press, free memory.
+// Everything platform-specific stays behind this header; one source for Windows, one for POSIX.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platforma {
+
+#ifdef _WIN32
+constexpr char oddelovac = '\\';
+#else
+constexpr char oddelovac = '/';
+#endif
+
+enum class Priecinok { najdeny, bezModulu, nezisteny };
+
+// Writes the folder of the running executable, with its trailing separator, NUL-terminated,
+// in the narrow encoding that the file streams open (empty when the path names no folder).
+// A path the platform had to cut short, or one that does not fit `velkost`, is not written.
+Priecinok priecinokExe(char* ciel, std::size_t velkost);
+
+// Waits for one key press on the console without echo and returns its code (-1: no key to be had).
+int precitajKlaves();
+
+// Bytes the process can still obtain before the machine or its limits refuse it.
+std::uint64_t dostupnaPamat();
+
+}  // namespace platforma

@@ -1,0 +1,186 @@
+// POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "platforma.h"
+
+namespace platforma {
+
+Priecinok priecinokExe(char* ciel, std::size_t velkost) {
+  // Room for the whole path and one byte more: a result that fills the buffer may have been cut.
+  char exePath[256];
+  const ssize_t dlzka = readlink("/proc/self/exe", exePath, sizeof exePath);
+  if (dlzka <= 0 || static_cast<std::size_t>(dlzka) >= sizeof exePath - 1) return Priecinok::nezisteny;
+  exePath[dlzka] = '\0';
+  const char* posledny = std::strrchr(exePath, oddelovac);
+  const std::size_t priecinok = posledny == nullptr ? 0 : static_cast<std::size_t>(posledny - exePath) + 1;
+  if (priecinok >= velkost) return Priecinok::nezisteny;
+  std::memcpy(ciel, exePath, priecinok);
+  ciel[priecinok] = '\0';
+  return Priecinok::najdeny;
+}
+
+namespace {
+
+// The terminal's settings while a key wait has it in raw mode; the signal handlers put them back.
+termios povodny{};
+termios surovy{};
+constexpr int UKONCUJUCE[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+struct sigaction predosle[sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]];
+struct sigaction predoslyTstp;
+struct sigaction predoslyCont;
+
+void obnovTerminal() { tcsetattr(STDIN_FILENO, TCSANOW, &povodny); }
+
+void priUkonceni(int signal) {
+  obnovTerminal();
+  ::signal(signal, SIG_DFL);
+  raise(signal);  // delivered when the handler returns: the process ends as the signal intends
+}
+
+void priZastaveni(int) {
+  const int chyba = errno;
+  obnovTerminal();
+  ::signal(SIGTSTP, SIG_DFL);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stops here; the lines below run after SIGCONT
+  struct sigaction znova {};
+  znova.sa_handler = priZastaveni;
+  sigemptyset(&znova.sa_mask);
+  sigaction(SIGTSTP, &znova, nullptr);
+  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
+  errno = chyba;
+}
+
+void priPokracovani(int) {
+  const int chyba = errno;
+  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
+  errno = chyba;
+}
+
+void nastav(int signal, void (*obsluha)(int), struct sigaction* stara) {
+  struct sigaction nova {};
+  nova.sa_handler = obsluha;
+  sigemptyset(&nova.sa_mask);
+  sigaction(signal, &nova, stara);
+}
+
+void nastavObsluhy() {
+  for (std::size_t i = 0; i < sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]; ++i)
+    nastav(UKONCUJUCE[i], priUkonceni, &predosle[i]);
+  nastav(SIGTSTP, priZastaveni, &predoslyTstp);
+  nastav(SIGCONT, priPokracovani, &predoslyCont);
+}
+
+void vratObsluhy() {
+  for (std::size_t i = 0; i < sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]; ++i)
+    sigaction(UKONCUJUCE[i], &predosle[i], nullptr);
+  sigaction(SIGTSTP, &predoslyTstp, nullptr);
+  sigaction(SIGCONT, &predoslyCont, nullptr);
+}
+
+int citajZTerminalu() {
+  if (tcgetattr(STDIN_FILENO, &povodny) != 0) return -1;
+  surovy = povodny;
+  // Every key arrives as a byte, Ctrl-C, Ctrl-S and Ctrl-V included, as a console's single-key read gives them.
+  surovy.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
+  surovy.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL));
+  surovy.c_cc[VMIN] = 1;
+  surovy.c_cc[VTIME] = 0;
+  nastavObsluhy();
+  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
+  unsigned char klaves = 0;
+  ssize_t precitane;
+  do {
+    precitane = read(STDIN_FILENO, &klaves, 1);
+  } while (precitane < 0 && errno == EINTR);
+  // One key may send several bytes (arrows, accented letters): take the rest of it along.
+  termios doplnenie = surovy;
+  doplnenie.c_cc[VMIN] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &doplnenie);
+  unsigned char zvysok[32];
+  while (read(STDIN_FILENO, zvysok, sizeof zvysok) > 0) {
+  }
+  obnovTerminal();
+  vratObsluhy();
+  return precitane == 1 ? klaves : -1;
+}
+
+}  // namespace
+
+int precitajKlaves() {
+  if (isatty(STDIN_FILENO)) return citajZTerminalu();
+  // A pipe or a file: one character at most, through the buffer that the exponent's read shares.
+  return std::getchar();
+}
+
+namespace {
+
+constexpr std::uint64_t NEOBMEDZENE = std::numeric_limits<std::uint64_t>::max();
+
+// The first number after `kluc` in a "key value" file such as /proc/meminfo, times `jednotka`.
+std::uint64_t hodnota(const char* subor, const std::string& kluc, std::uint64_t jednotka) {
+  std::ifstream in(subor);
+  std::string slovo;
+  while (in >> slovo) {
+    if (slovo == kluc) {
+      std::uint64_t cislo = 0;
+      if (in >> cislo) return cislo > NEOBMEDZENE / jednotka ? NEOBMEDZENE : cislo * jednotka;
+      break;
+    }
+  }
+  return NEOBMEDZENE;
+}
+
+// The first number in a file such as memory.max ("max" means no limit).
+std::uint64_t cislo(const std::string& subor) {
+  std::ifstream in(subor);
+  std::uint64_t n = 0;
+  return in >> n ? n : NEOBMEDZENE;
+}
+
+std::uint64_t zvysokLimitu(int zdroj, std::uint64_t pouzite) {
+  rlimit limit{};
+  if (getrlimit(zdroj, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return NEOBMEDZENE;
+  const auto hranica = static_cast<std::uint64_t>(limit.rlim_cur);
+  return hranica > pouzite ? hranica - pouzite : 0;
+}
+
+std::uint64_t zvysokCgroup() {
+  std::ifstream in("/proc/self/cgroup");
+  std::string riadok;
+  while (std::getline(in, riadok)) {
+    if (riadok.rfind("0::", 0) != 0) continue;
+    const std::string priecinok = "/sys/fs/cgroup" + riadok.substr(3);
+    const std::uint64_t hranica = cislo(priecinok + "/memory.max");
+    const std::uint64_t pouzite = cislo(priecinok + "/memory.current");
+    if (hranica == NEOBMEDZENE || pouzite == NEOBMEDZENE) return NEOBMEDZENE;
+    return hranica > pouzite ? hranica - pouzite : 0;
+  }
+  return NEOBMEDZENE;
+}
+
+}  // namespace
+
+std::uint64_t dostupnaPamat() {
+  const std::uint64_t virtualna = hodnota("/proc/self/status", "VmSize:", 1024);
+  const std::uint64_t data = hodnota("/proc/self/status", "VmData:", 1024);
+  return std::min({hodnota("/proc/meminfo", "MemAvailable:", 1024), zvysokLimitu(RLIMIT_AS, virtualna),
+                   zvysokLimitu(RLIMIT_DATA, data), zvysokCgroup()});
+}
+
+}  // namespace platforma

@@ -1,0 +1,44 @@
+// Windows side of the platform layer: the module's file name, the console's single-key read, memory status.
+#include <conio.h>
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platforma.h"
+
+namespace platforma {
+
+Priecinok priecinokExe(char* ciel, std::size_t velkost) {
+  HMODULE modul = GetModuleHandleW(nullptr);
+  if (modul == nullptr) return Priecinok::bezModulu;
+  wchar_t exePath[255];
+  const DWORD dlzka = GetModuleFileNameW(modul, exePath, 255);
+  // A result that fills the buffer is a path cut short.
+  if (dlzka == 0 || dlzka >= 255) return Priecinok::nezisteny;
+  int priecinok = static_cast<int>(dlzka);
+  while (priecinok > 0 && exePath[priecinok - 1] != L'\\') --priecinok;
+  if (priecinok == 0) {
+    ciel[0] = '\0';
+    return Priecinok::najdeny;
+  }
+  // The narrow file open reads the ANSI code page. A letter that page lacks is refused rather than
+  // replaced by a look-alike, which would name another folder.
+  BOOL nahradene = FALSE;
+  const bool utf8 = GetACP() == CP_UTF8;  // UTF-8 holds every letter and accepts neither test
+  const int bajty = WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, exePath, priecinok, ciel,
+                                        static_cast<int>(velkost) - 1, nullptr, utf8 ? nullptr : &nahradene);
+  if (bajty == 0 || nahradene) return Priecinok::nezisteny;
+  ciel[bajty] = '\0';
+  return Priecinok::najdeny;
+}
+
+int precitajKlaves() { return _getch(); }
+
+std::uint64_t dostupnaPamat() {
+  MEMORYSTATUSEX stav{};
+  stav.dwLength = sizeof stav;
+  if (!GlobalMemoryStatusEx(&stav)) return ~std::uint64_t{0};
+  return std::min<std::uint64_t>(stav.ullAvailPageFile, stav.ullAvailVirtual);
+}
+
+}  // namespace platforma

@@ -1,0 +1,87 @@
+#include "KomplexnaMatica.h"
+
+#include <iostream>
+
+#include "Riadky.h"
+#include "Rozmery.h"
+#include "koniec.h"
+
+KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
+
+KomplexnaMatica::KomplexnaMatica(std::uint32_t n) : StvorcovaMatica(), Komplex(), kprvky(nullptr) {
+  const Komplex zero(0, 0);
+  stlpce = n;
+  riadky = n;
+  kprvky = alokujRiadky<Komplex>(riadky, stlpce);
+  for (std::uint32_t i = 0; i < riadky; i++)
+    for (std::uint32_t j = 0; j < stlpce; j++) kprvky[i][j] = zero;
+}
+
+KomplexnaMatica::KomplexnaMatica(const KomplexnaMatica& S) : StvorcovaMatica(), Komplex(), kprvky(nullptr) {
+  riadky = S.riadky;
+  stlpce = S.stlpce;
+  kprvky = alokujRiadky<Komplex>(riadky, stlpce);
+  kopirujKPrvky(S);
+}
+
+KomplexnaMatica::~KomplexnaMatica() { uvolniRiadky(kprvky, riadky); }
+
+void KomplexnaMatica::kopirujKPrvky(const KomplexnaMatica& S) {
+  for (std::uint32_t i = 0; i < riadky; i++)
+    for (std::uint32_t j = 0; j < stlpce; j++) kprvky[i][j] = S.kprvky[i][j];
+}
+
+KomplexnaMatica& KomplexnaMatica::operator=(const KomplexnaMatica& S) {
+  if (&S == this) return *this;
+  overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
+  kopirujKPrvky(S);
+  return *this;
+}
+
+KomplexnaMatica& KomplexnaMatica::operator+=(const KomplexnaMatica& R) {
+  *this = *this + R;
+  return *this;
+}
+
+KomplexnaMatica& KomplexnaMatica::operator*=(const KomplexnaMatica& R) {
+  *this = *this * R;
+  return *this;
+}
+
+std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
+  for (std::uint32_t i = 0; i < M.riadky; i++)
+    for (std::uint32_t j = 0; j < M.stlpce; j++) in >> M.kprvky[i][j];
+  if (in.fail()) koniec::ukonciBeh("Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
+  return in;
+}
+
+std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(2);
+  for (std::uint32_t i = 0; i < M.riadky; i++) {
+    out << "\n  ";
+    for (std::uint32_t j = 0; j < M.stlpce; j++) out << M.kprvky[i][j] << "   ";
+  }
+  out << "\n";
+  return out;
+}
+
+KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
+  overScitanie(L.riadky, L.stlpce, R.riadky, R.stlpce);
+  KomplexnaMatica VyslMatica(L.riadky);
+  for (std::uint32_t i = 0; i < L.riadky; i++)
+    for (std::uint32_t j = 0; j < L.stlpce; j++) VyslMatica.kprvky[i][j] = L.kprvky[i][j] + R.kprvky[i][j];
+  return VyslMatica;
+}
+
+KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
+  KomplexnaMatica VyslMatica(L.riadky);
+  if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
+  for (std::uint32_t i = 0; i < L.riadky; i++)
+    for (std::uint32_t j = 0; j < R.stlpce; j++) {
+      Komplex Suma(0, 0);
+      for (std::uint32_t k = 0; k < L.stlpce; k++) Suma = Suma + L.kprvky[i][k] * R.kprvky[k][j];
+      VyslMatica.kprvky[i][j] = Suma;
+    }
+  return VyslMatica;
+}

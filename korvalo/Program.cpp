@@ -1,0 +1,100 @@
+#include "Program.h"
+
+#include <fstream>
+#include <iostream>
+#include <new>
+
+#include "Pamat.h"
+#include "cesta.h"
+#include "exponent.h"
+#include "klaves.h"
+#include "koniec.h"
+
+namespace {
+
+// A pair of square matrices of size n: the memory they need is checked first, since an allocation
+// that the system grants may still not be backed when its zeros are written.
+template <class T>
+void vytvorDvojicu(std::unique_ptr<T>& prva, std::unique_ptr<T>& druha, std::uint32_t n, std::uint64_t spicka) {
+  pamat::overDostatok(spicka);
+  try {
+    prva.reset(new T(n));
+    druha.reset(new T(n));
+  } catch (const std::bad_alloc&) {
+    pamat::ukonciPreNedostatok();
+  }
+}
+
+}  // namespace
+
+void nacitajMatice(std::istream& in, MaticeBehu& matice) {
+  std::uint32_t m = 0;
+  std::uint32_t n = 0;
+  in >> m >> n;
+  if (in.fail()) koniec::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
+  if (m != n) koniec::ukonciBeh("\n  Prva nacitana matica nie je stvorcova a neda sa umocnit!");
+  const std::uint32_t realna = n;
+  vytvorDvojicu(matice.A, matice.B, n, pamat::spickaRealnych(n));
+  in >> *matice.A;
+  in >> m >> n;
+  if (m != n) koniec::ukonciBeh("\n  Druha nacitana matica nie je stvorcova a neda sa umocnit!");
+  vytvorDvojicu(matice.KA, matice.KB, n, pamat::spickaBehu(realna, n));
+  in >> *matice.KA;
+}
+
+int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
+  const StvorcovaMatica& A = *matice.A;
+  StvorcovaMatica& B = *matice.B;
+  const KomplexnaMatica& KA = *matice.KA;
+  KomplexnaMatica& KB = *matice.KB;
+
+  std::cout << "\n  Z textoveho suboru boli nacitane matice A a KA:" << A << KA;
+  std::cout << "\n  Zadajte prirodzene cislo ako exponent matice A!\n    Exponent=";
+  const std::int32_t Exponent = nacitajExponent(klavesnica);
+  B = A.umocni(Exponent);
+  std::cout << std::endl << Exponent << priponaMocniny(Exponent);
+  std::cout << B;
+
+  B = A + A;
+  std::cout << "\nMatica B = A + A je:" << B;
+  B = A * A;
+  std::cout << "\nMatica B = A * A je:" << B;
+  B = A;
+  B += A;
+  std::cout << "\nMatica A += A je:" << B;
+  B = A;
+  B *= A;
+  std::cout << "\nMatica A *= A je:" << B;
+
+  KB = KA + KA;
+  std::cout << "\nMatica KB = KA + KA je:" << KB;
+  KB = KA * KA;
+  std::cout << "\nMatica KB = KA * KA je:" << KB;
+  KB = KA;
+  KB += KA;
+  std::cout << "\nMatica KA += KA je:" << KB;
+  KB = KA;
+  KB *= KA;
+  std::cout << "\nMatica KA *= KA je:" << KB;
+
+  matice.KB.reset();
+  matice.KA.reset();
+  matice.B.reset();
+  matice.A.reset();
+  cakajNaKlaves();
+  return 0;
+}
+
+int spustiKorvalo() {
+  std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
+            << "z klavesnice prirodzene cislo k a na obrazovku a do textoveho\n"
+            << "suboru vypise k-tu mocninu matice A spolu s vysledkami dalsich\n"
+            << "operacii s realnymi a komplexnymi maticami.";
+  char nameoffile[DLZKA_CESTY];
+  buildInputPath("MATICE.TXT", nameoffile);
+  std::ifstream in(nameoffile);
+  MaticeBehu matice;
+  nacitajMatice(in, matice);
+  in.close();
+  return dokonciBeh(matice, std::cin);
+}
