@@ -1,0 +1,135 @@
+#include "KomplexnaMatica.h"
+
+#include <sstream>
+#include <vector>
+
+#include "Alokacie.h"
+#include "Beh.h"
+#include "Text.h"
+
+namespace {
+
+// Sees the protected parts: the complex elements, the real storage and the Komplex base.
+struct Pohlad : KomplexnaMatica {
+  explicit Pohlad(const KomplexnaMatica& M) : KomplexnaMatica(M) {}
+  std::string prvok(std::uint32_t i, std::uint32_t j) const { return vytlac(kprvky[i][j]); }
+  bool bezRealnychPrvkov() const { return prvky == nullptr; }
+  std::string zaklad() const { return vytlac(static_cast<const Komplex&>(*this)); }
+};
+
+KomplexnaMatica komplexna(std::uint32_t n, const std::string& prvky) {
+  KomplexnaMatica M(n);
+  std::istringstream in;
+  citaj(in, prvky, M);
+  return M;
+}
+
+// Compares elements through their printed form, which the layout makes unambiguous at these values.
+void ocakavaj(const KomplexnaMatica& M, std::uint32_t n, const std::string& prvky) {
+  ASSERT_EQ(M.pocetRiadkov(), n);
+  ASSERT_EQ(M.pocetStlpcov(), n);
+  EXPECT_EQ(vytlac(M), vytlac(komplexna(n, prvky)));
+  const Pohlad p(M);
+  EXPECT_TRUE(p.bezRealnychPrvkov());
+  EXPECT_EQ(p.zaklad(), vytlac(Komplex()));
+}
+
+using KomplexnaMaticaTest = Beh;
+
+const char* const KA = "1+1i 2 3 4-1i\n";
+
+TEST_F(KomplexnaMaticaTest, AddsAndMultiplies) {
+  const KomplexnaMatica A = komplexna(2, KA);
+  ocakavaj(A + A, 2, "2+2i 4 6 8-2i\n");
+  ocakavaj(A * A, 2, "6+2i 10 15 21-8i\n");
+  const KomplexnaMatica B = komplexna(2, "1 i 0 1\n");
+  ocakavaj(B * B, 2, "1 2i 0 1\n");
+  ocakavaj(A, 2, KA);
+}
+
+TEST_F(KomplexnaMaticaTest, CompoundAssignmentsWorkOnTheLeftOperand) {
+  const KomplexnaMatica A = komplexna(2, KA);
+  KomplexnaMatica B = A;
+  B += A;
+  ocakavaj(B, 2, "2+2i 4 6 8-2i\n");
+  B = A;
+  B *= A;
+  ocakavaj(B, 2, "6+2i 10 15 21-8i\n");
+  ocakavaj(A, 2, KA);
+  const KomplexnaMatica& ta = B;
+  B = ta;
+  ocakavaj(B, 2, "6+2i 10 15 21-8i\n");
+}
+
+TEST_F(KomplexnaMaticaTest, PrintsEachElementFollowedByThreeBlanks) {
+  const std::string nacitana = vytlac(komplexna(2, "1+2i 3 i -4i\n"));
+  EXPECT_EQ(nacitana, "\n    1.00   +2.00i     3.00            \n            1.00i           -4.00i   \n");
+  EXPECT_EQ(vytlac(komplexna(2, "1+2i 3\ni -4i\n")), nacitana);
+  EXPECT_EQ(vytlac(komplexna(2, "1+2i 3 i -4i")), nacitana);  // ends with i: the end is no failure
+  const std::string nula = "    0.00              0.00            \n";  // 38 characters
+  EXPECT_EQ(vytlac(KomplexnaMatica(2)), "\n" + nula + nula);
+  EXPECT_EQ(vytlac(KomplexnaMatica(0)), "\n");
+  std::ostringstream out;
+  out << std::showpos << KomplexnaMatica(0) << 2.5;
+  EXPECT_EQ(out.str(), "\n+2.50");
+}
+
+TEST_F(KomplexnaMaticaTest, EndsTheRunOnAnElementThatCannotBeRead) {
+  for (const char* text : {"1+2i 3 i 7", "1+2i 3 i", "1+2i 3 -i 4", "", "abc"}) {
+    SCOPED_TRACE(text);
+    std::istringstream in(text);
+    KomplexnaMatica M(2);
+    EXPECT_EQ(koniecBehu([&] { in >> M; }), "Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
+  }
+  std::istringstream zlyhany("");
+  zlyhany.setstate(std::ios::failbit);
+  KomplexnaMatica prazdna(0);
+  EXPECT_EQ(koniecBehu([&] { zlyhany >> prazdna; }), "Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
+  ocakavaj(komplexna(2, "1+2i 3 i 7\n"), 2, "1+2i 3 i 7\n");
+}
+
+TEST_F(KomplexnaMaticaTest, RefusesAProductOfDifferentSizes) {
+  const KomplexnaMatica A(2);
+  const KomplexnaMatica B(3);
+  EXPECT_EQ(koniecBehu([&] { A* B; }), "\nMatice sa nedaju nasobit!");
+}
+
+TEST_F(KomplexnaMaticaTest, RefusesSmallerOperands) {
+  KomplexnaMatica A(2);
+  const KomplexnaMatica mala(1);
+  EXPECT_EQ(koniecBehu([&] { A = mala; }), "\n  Mensia matica sa neda priradit do vacsej!\n");
+  EXPECT_EQ(koniecBehu([&] { A + mala; }), "\n  Matice sa nedaju scitat!\n");
+  EXPECT_EQ(koniecBehu([&] { A += mala; }), "\n  Matice sa nedaju scitat!\n");
+  KomplexnaMatica B(1);
+  B = komplexna(2, KA);  // a larger source: its top-left element
+  ocakavaj(B, 1, "1+1i");
+}
+
+TEST_F(KomplexnaMaticaTest, DefaultConstructedHasNoStorage) {
+  const KomplexnaMatica M;
+  EXPECT_EQ(M.pocetRiadkov(), 0u);
+  EXPECT_EQ(M.pocetStlpcov(), 0u);
+  EXPECT_EQ(vytlac(M), "\n");
+}
+
+TEST(KomplexnaMaticaPamat, KeepsItsOwnRowsAndReleasesThemOnce) {
+  Sledovanie sledovanie;
+  {
+    const KomplexnaMatica A(3);
+    const KomplexnaMatica kopia = A;
+    const KomplexnaMatica bez;
+    EXPECT_EQ(sledovanie.alokacie(), 8);
+  }
+  EXPECT_EQ(sledovanie.uvolnenia(), 8);
+}
+
+TEST(KomplexnaMaticaPamat, ReleasesWhatItHasWhenARowCannotBeAllocated) {
+  for (long zlyha = 1; zlyha <= 4; zlyha++) {
+    SCOPED_TRACE(zlyha);
+    Sledovanie sledovanie(zlyha);
+    EXPECT_THROW(KomplexnaMatica(3), std::bad_alloc);
+    EXPECT_EQ(sledovanie.uvolnenia(), zlyha - 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "StvorcovaMatica.h"
+
+#include <sstream>
+#include <vector>
+
+#include "Alokacie.h"
+#include "Beh.h"
+#include "Text.h"
+
+namespace {
+
+StvorcovaMatica stvorcova(std::uint32_t n, const std::string& prvky) {
+  StvorcovaMatica M(n);
+  std::istringstream in;
+  citaj(in, prvky, M);
+  return M;
+}
+
+Matica matica(std::uint32_t r, std::uint32_t c, const std::string& prvky) {
+  Matica M(r, c);
+  std::istringstream in;
+  citaj(in, prvky, M);
+  return M;
+}
+
+void ocakavaj(const Matica& M, std::uint32_t n, const std::vector<Prvok>& prvky) {
+  ASSERT_EQ(M.pocetRiadkov(), n);
+  ASSERT_EQ(M.pocetStlpcov(), n);
+  for (std::uint32_t i = 0; i < n; i++)
+    for (std::uint32_t j = 0; j < n; j++) EXPECT_EQ(M.prvok(i, j), prvky[i * n + j]) << "at " << i << "," << j;
+}
+
+using StvorcovaMaticaTest = Beh;
+
+TEST_F(StvorcovaMaticaTest, RaisesToAPowerByRepeatedProducts) {
+  const StvorcovaMatica X = stvorcova(2, "1 2 3 4");
+  const std::pair<int, std::vector<Prvok>> mocniny[] = {
+      {0, {1, 0, 0, 1}}, {1, {1, 2, 3, 4}}, {2, {7, 10, 15, 22}}, {3, {37, 54, 81, 118}}};
+  for (const auto& [k, prvky] : mocniny) {
+    SCOPED_TRACE(k);
+    ocakavaj(X.umocni(k), 2, prvky);
+  }
+  ocakavaj(X, 2, {1, 2, 3, 4});
+  ocakavaj(stvorcova(3, "9 9 9 9 9 9 9 9 9").umocni(0), 3, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+  for (int k : {0, 1, 2, 7}) {
+    SCOPED_TRACE(k);
+    const StvorcovaMatica prazdna(0);
+    EXPECT_EQ(vytlac(prazdna.umocni(k)), "\n");
+  }
+  EXPECT_EQ(vypis(), "");
+}
+
+TEST_F(StvorcovaMaticaTest, RoundsEachProductInBinary64) {
+  // (1 + 2^-30)^k keeps bits that a float would lose and that the 80-bit type would keep longer.
+  const StvorcovaMatica X = stvorcova(1, "1.000000000931322574615478515625");
+  Prvok ocakavany = 1.000000000931322574615478515625;
+  const Prvok zaklad = ocakavany;
+  for (int k = 2; k <= 40; k++) ocakavany = ocakavany * zaklad;
+  EXPECT_EQ(X.umocni(40).prvok(0, 0), ocakavany);
+}
+
+TEST_F(StvorcovaMaticaTest, RefusesANegativeExponent) {
+  EXPECT_EQ(koniecBehu([] { stvorcova(2, "1 2 3 4").umocni(-1); }),
+            "\n  Matica sa neda umocnit na zaporny exponent!");
+}
+
+TEST_F(StvorcovaMaticaTest, TakesBackSquareResultsOfTheGeneralOperations) {
+  const StvorcovaMatica X = stvorcova(3, "1 2 3 4 5 6 7 8 9");
+  StvorcovaMatica B(3);
+  B = X + X;
+  ocakavaj(B, 3, {2, 4, 6, 8, 10, 12, 14, 16, 18});
+  B = X * X;
+  ocakavaj(B, 3, {30, 36, 42, 66, 81, 96, 102, 126, 150});
+  StvorcovaMatica mala(2);
+  mala = matica(3, 3, "1 2 3 4 5 6 7 8 9");
+  ocakavaj(mala, 2, {1, 2, 4, 5});
+}
+
+TEST_F(StvorcovaMaticaTest, RefusesANonSquareGeneralMatrix) {
+  StvorcovaMatica B(2);
+  EXPECT_EQ(koniecBehu([&] { B = matica(2, 3, "1 2 3 4 5 6"); }),
+            "\nTato obdlznikova matica sa neda previest na stvorcovu!");
+  ocakavaj(B, 2, {0, 0, 0, 0});
+}
+
+TEST_F(StvorcovaMaticaTest, RefusesSmallerSources) {
+  StvorcovaMatica B(2);
+  const std::string sprava = "\n  Mensia matica sa neda priradit do vacsej!\n";
+  EXPECT_EQ(koniecBehu([&] { B = StvorcovaMatica(1); }), sprava);
+  EXPECT_EQ(koniecBehu([&] { B = matica(1, 1, "5"); }), sprava);
+}
+
+TEST_F(StvorcovaMaticaTest, SelfAssignmentChangesNothing) {
+  StvorcovaMatica B = stvorcova(2, "1 2 3 4");
+  const StvorcovaMatica& ako = B;
+  const Matica& akoMatica = B;
+  B = ako;
+  B = akoMatica;
+  ocakavaj(B, 2, {1, 2, 3, 4});
+}
+
+TEST_F(StvorcovaMaticaTest, InheritsTheCompoundAssignments) {
+  const StvorcovaMatica X = stvorcova(2, "1 2 3 4");
+  StvorcovaMatica B = X;
+  B += X;
+  ocakavaj(B, 2, {2, 4, 6, 8});
+  B = X;
+  B *= X;
+  ocakavaj(B, 2, {7, 10, 15, 22});
+  ocakavaj(X, 2, {1, 2, 3, 4});
+}
+
+TEST(StvorcovaMaticaPamat, ReleasesItsStorageExactlyOnce) {
+  Sledovanie sledovanie;
+  {
+    const StvorcovaMatica A(3);
+    const StvorcovaMatica kopia = A;
+    EXPECT_EQ(sledovanie.alokacie(), 8);
+  }
+  EXPECT_EQ(sledovanie.uvolnenia(), 8);
+}
+
+}  // namespace
