@@ -1,0 +1,108 @@
+"""A program copied into a fresh folder with its inputs/, run from another working directory,
+either through pipes or on a pseudo-terminal that is its controlling terminal."""
+import fcntl
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+AKO_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ako_shell.py")
+
+
+class Priecinok:
+    """bin/<program> with bin/inputs/<files>, and an unrelated working directory."""
+
+    def __init__(self, exe, subory, nazov_bin="bin"):
+        self.koren = tempfile.mkdtemp()
+        self.bin = os.path.join(self.koren.encode(), nazov_bin.encode() if isinstance(nazov_bin, str) else nazov_bin)
+        os.makedirs(os.path.join(self.bin, b"inputs"))
+        self.program = os.path.join(self.bin, os.path.basename(exe).encode())
+        shutil.copy2(exe, self.program)
+        for meno, obsah in subory.items():
+            with open(os.path.join(self.bin, b"inputs", meno.encode()), "wb") as f:
+                f.write(obsah)
+        self.inde = os.path.join(self.koren, "elsewhere")
+        os.makedirs(self.inde)
+
+    def spusti(self, vstup=b""):
+        return subprocess.run([self.program], input=vstup, stdout=subprocess.PIPE, cwd=self.inde, timeout=120)
+
+    def zmaz(self):
+        shutil.rmtree(self.koren, ignore_errors=True)
+
+
+def _ovladajuci_terminal():
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+
+class Terminal:
+    """The program on a new pseudo-terminal, in a session of its own, started as a shell's job."""
+
+    def __init__(self, program, cwd):
+        self.master, self.slave = os.openpty()
+        self.povodne = termios.tcgetattr(self.slave)
+        self.proces = subprocess.Popen([sys.executable, AKO_SHELL, program], stdin=self.slave, stdout=self.slave, stderr=self.slave, cwd=cwd,
+                                       start_new_session=True, preexec_fn=_ovladajuci_terminal)
+        self.obrazovka = b""
+
+    def _citaj(self, do):
+        while True:
+            zostava = do - time.monotonic()
+            if zostava <= 0:
+                return
+            pripravene, _, _ = select.select([self.master], [], [], zostava)
+            if not pripravene:
+                return
+            try:
+                data = os.read(self.master, 4096)
+            except OSError:  # the program has closed its side
+                return
+            if not data:
+                return
+            self.obrazovka += data
+
+    def pockaj_na(self, text, sekundy=20):
+        """Reads the screen until `text` shows; fails when it does not come."""
+        do = time.monotonic() + sekundy
+        while text not in self.obrazovka and time.monotonic() < do:
+            self._citaj(min(do, time.monotonic() + 0.1))
+        if text not in self.obrazovka:
+            raise AssertionError("%r never appeared; the screen shows %r" % (text, self.obrazovka))
+
+    def ticho(self, sekundy=0.5):
+        """What arrives within `sekundy`."""
+        pred = len(self.obrazovka)
+        self._citaj(time.monotonic() + sekundy)
+        return self.obrazovka[pred:]
+
+    def napis(self, data):
+        os.write(self.master, data)
+
+    def posli(self, sig):
+        """Sends `sig` to the program's job, the terminal's foreground process group."""
+        os.killpg(os.tcgetpgrp(self.master), sig)
+
+    def pid(self):
+        return os.tcgetpgrp(self.master)
+
+    def nastavenia(self):
+        return termios.tcgetattr(self.slave)
+
+    def bezi(self):
+        return self.proces.poll() is None
+
+    def koniec(self, sekundy=20):
+        status = self.proces.wait(timeout=sekundy)
+        self._citaj(time.monotonic() + 0.2)
+        return status
+
+    def zatvor(self):
+        if self.bezi():
+            self.proces.kill()
+            self.proces.wait()
+        os.close(self.master)
+        os.close(self.slave)

@@ -1,0 +1,109 @@
+"""The programs on a real pseudo-terminal: what the screen shows, the key wait, and the terminal's
+settings, which must be as they were however the program ends."""
+import os
+import signal
+import termios
+import time
+import unittest
+
+from konzola import Priecinok, Terminal
+
+TESMIRA = os.environ["TESMIRA"]
+KORVALO = os.environ["KORVALO"]
+MATICA = {"MATICA.TXT": b"2 2\n1 2\n3 4\n"}
+MATICE = {"MATICE.TXT": b"2 2\n1 2\n3 4\n2 2\n1+2i 3\n-4.5i i\n"}
+
+SUROVE = termios.ECHO | termios.ICANON | termios.ISIG
+
+
+class NaTermináli(unittest.TestCase):
+    def spusti(self, exe, subory):
+        priecinok = Priecinok(exe, subory)
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde)
+        self.addCleanup(terminal.zatvor)
+        return terminal
+
+    def az_caka_na_klaves(self, terminal, exponent=b"2\r", vysledok=b"15.00   22.00\r\n"):
+        terminal.pockaj_na(b"Exponent=")
+        terminal.napis(exponent)
+        terminal.pockaj_na(vysledok)
+        self.assertEqual(terminal.ticho(0.3), b"")
+        self.assertTrue(terminal.bezi(), "the program should wait for a key")
+        self.assertEqual(terminal.nastavenia()[3] & SUROVE, 0, "echo, lines and signals are off during the wait")
+
+    def test_prompt_result_and_one_silent_key(self):
+        terminal = self.spusti(TESMIRA, MATICA)
+        terminal.pockaj_na(b"  Exponent=")
+        self.assertTrue(terminal.obrazovka.endswith(b"Exponent="), "the prompt is on the screen before any reply")
+        self.assertEqual(terminal.ticho(0.3), b"")
+        terminal.napis(b"2\r")
+        terminal.pockaj_na(b"2-ha mocnina matice A je:\r\n\r\n      7.00   10.00\r\n     15.00   22.00\r\n")
+        self.assertEqual(terminal.ticho(0.5), b"")
+        self.assertTrue(terminal.bezi())
+        terminal.napis(b"q")
+        self.assertEqual(terminal.koniec(), 0)
+        self.assertNotIn(b"q", terminal.obrazovka.split(b"22.00")[-1], "the key is not echoed")
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_korvalo_waits_after_its_last_matrix(self):
+        terminal = self.spusti(KORVALO, MATICE)
+        self.az_caka_na_klaves(terminal, b"1\r", b"Matica KA *= KA je:\r\n   -3.00   -9.50i     3.00   +9.00i   \r\n"
+                                                 b"   13.50   -4.50i    -1.00  -13.50i   \r\n")
+        terminal.napis(b" ")
+        self.assertEqual(terminal.koniec(), 0)
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_keys_that_a_terminal_would_interpret_are_just_keys(self):
+        for klaves in (b"\x03", b"\x1c", b"\x1a", b"\x04", b"\x13", b"\x1b[A", "á".encode()):
+            with self.subTest(klaves=klaves):
+                terminal = self.spusti(TESMIRA, MATICA)
+                self.az_caka_na_klaves(terminal)
+                terminal.napis(klaves)
+                self.assertEqual(terminal.koniec(), 0)
+                self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_settings_come_back_when_a_signal_ends_the_wait(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
+            with self.subTest(signal=sig.name):
+                terminal = self.spusti(TESMIRA, MATICA)
+                self.az_caka_na_klaves(terminal)
+                terminal.posli(sig)
+                self.assertEqual(terminal.koniec(), -sig)
+                self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_a_stopped_wait_gives_the_terminal_back_and_goes_on_after_continue(self):
+        terminal = self.spusti(TESMIRA, MATICA)
+        self.az_caka_na_klaves(terminal)
+        terminal.posli(signal.SIGTSTP)
+        self.cakaj_na_stav(terminal, "T")
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+        terminal.posli(signal.SIGCONT)
+        self.cakaj_na_stav(terminal, "S")
+        self.assertEqual(terminal.nastavenia()[3] & SUROVE, 0)
+        terminal.napis(b"k")
+        self.assertEqual(terminal.koniec(), 0)
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_end_of_input_at_the_prompt_ends_with_a_message_and_a_key(self):
+        terminal = self.spusti(TESMIRA, MATICA)
+        terminal.pockaj_na(b"Exponent=")
+        terminal.napis(b"\x04")
+        terminal.pockaj_na(b"\r\n\r\n  Exponent sa nepodarilo nacitat!\r\n")
+        self.assertTrue(terminal.bezi())
+        terminal.napis(b"k")
+        self.assertEqual(terminal.koniec(), 1)
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def cakaj_na_stav(self, terminal, stav):
+        do = time.monotonic() + 10
+        while time.monotonic() < do:
+            with open("/proc/%d/stat" % terminal.pid()) as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == stav:
+                    return
+            time.sleep(0.02)
+        self.fail("the program never reached state %s" % stav)
+
+
+if __name__ == "__main__":
+    unittest.main()
