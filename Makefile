@@ -1,9 +1,14 @@
 # Short commands over CMake; see README.md.
 BUILD ?= build
+WBUILD ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+WCONFIGURE = cmake -S . -B $(WBUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_FLAGS)
+WINE_TOOLS = x86_64-w64-mingw32-g++-posix wine
+HAVE_WINE_TOOLS := $(shell for t in $(WINE_TOOLS); do command -v $$t >/dev/null || exit 1; done && echo yes)
+WINEPREFIX_DIR = $(abspath $(WBUILD))/wine
 
-.PHONY: all build run run-korvalo test ci clean
+.PHONY: all build run run-korvalo test test-native windows windows-test ci clean
 
 all: build
 
@@ -17,12 +22,33 @@ run: build
 run-korvalo: build
 	$(BUILD)/bin/korvalo
 
-test: build
+test-native: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure < /dev/null
 
-# Everything CI checks: warnings as errors, then every suite.
+# The native tests, and the Windows tests under Wine where the cross compiler and Wine are installed.
+ifeq ($(HAVE_WINE_TOOLS),yes)
+test: test-native windows-test
+else
+test: test-native
+	@echo "Windows tests skipped: install g++-mingw-w64-x86-64-posix and wine64 to run them."
+endif
+
+# tesmira.exe and korvalo.exe with inputs/ in $(WBUILD)/bin, and the zip for Windows users.
+windows:
+	$(WCONFIGURE)
+	cmake --build $(WBUILD) -j $(JOBS)
+	cmake --build $(WBUILD) --target balik
+
+# One Wine prefix in the build tree, one wine server kept alive for the whole run.
+windows-test: windows
+	test -d $(WINEPREFIX_DIR) || $(WBUILD)/wine.sh wineboot --init
+	WINEPREFIX=$(WINEPREFIX_DIR) wineserver -p
+	ctest --test-dir $(WBUILD) -j $(JOBS) --output-on-failure < /dev/null; \
+	  status=$$?; WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k; exit $$status
+
+# Everything CI checks, with warnings as errors: the native suites and the Windows suites.
 ci:
-	$(MAKE) test CMAKE_FLAGS="-DMATICE_WERROR=ON $(CMAKE_FLAGS)"
+	$(MAKE) test-native windows-test CMAKE_FLAGS="-DMATICE_WERROR=ON $(CMAKE_FLAGS)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WBUILD)

@@ -29,7 +29,9 @@ class Priecinok:
         os.makedirs(self.inde)
 
     def spusti(self, vstup=b""):
-        return subprocess.run([self.program], input=vstup, stdout=subprocess.PIPE, cwd=self.inde, timeout=120)
+        """Runs the program through pipes; under the emulator that $EMULATOR names, if any."""
+        prikaz = os.environ.get("EMULATOR", "").split() + [self.program]
+        return subprocess.run(prikaz, input=vstup, stdout=subprocess.PIPE, cwd=self.inde, timeout=120)
 
     def zmaz(self):
         shutil.rmtree(self.koren, ignore_errors=True)
@@ -45,7 +47,8 @@ class Terminal:
     def __init__(self, program, cwd):
         self.master, self.slave = os.openpty()
         self.povodne = termios.tcgetattr(self.slave)
-        self.proces = subprocess.Popen([sys.executable, AKO_SHELL, program], stdin=self.slave, stdout=self.slave, stderr=self.slave, cwd=cwd,
+        prikaz = [sys.executable, AKO_SHELL] + os.environ.get("EMULATOR", "").split() + [program]
+        self.proces = subprocess.Popen(prikaz, stdin=self.slave, stdout=self.slave, stderr=self.slave, cwd=cwd,
                                        start_new_session=True, preexec_fn=_ovladajuci_terminal)
         self.obrazovka = b""
 

@@ -1,0 +1,50 @@
+"""The Windows build under Wine on a pseudo-terminal: Wine gives it a console there, drawn with
+escape sequences, and _getch reads one key from it without echo."""
+import os
+import re
+import termios
+import time
+import unittest
+
+from konzola import Priecinok, Terminal
+
+TESMIRA = os.environ["TESMIRA"]
+
+
+def text(obrazovka):
+    """What the console shows, without its drawing sequences and blanks."""
+    return re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|\s", b"", obrazovka)
+
+
+class WindowsTerminal(unittest.TestCase):
+    def pockaj_na(self, terminal, hladane, sekundy=30):
+        do = time.monotonic() + sekundy
+        while hladane not in text(terminal.obrazovka) and time.monotonic() < do:
+            terminal.ticho(0.1)
+        self.assertIn(hladane, text(terminal.obrazovka))
+
+    def test_waits_for_one_silent_key(self):
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": b"2 2\n1 2\n3 4\n"})
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde)
+        self.addCleanup(terminal.zatvor)
+        self.pockaj_na(terminal, b"Exponent=")
+        # Wine's console reads the terminal in raw mode; a reply typed before it gets there would be
+        # cooked by the terminal (Enter turned into a line feed) and never end the line.
+        do = time.monotonic() + 30
+        while terminal.nastavenia()[3] & termios.ICANON and time.monotonic() < do:
+            time.sleep(0.05)
+        terminal.napis(b"2\r")
+        self.pockaj_na(terminal, b"2-hamocninamaticeAje:7.0010.0015.0022.00")
+        terminal.ticho(1.0)
+        self.assertTrue(terminal.bezi(), "the program should wait for a key")
+        self.assertEqual(terminal.nastavenia()[3] & (termios.ECHO | termios.ICANON), 0)
+        koniec_vysledku = len(terminal.obrazovka)
+        terminal.napis(b"q")
+        self.assertEqual(terminal.koniec(), 0)
+        self.assertNotIn(b"q", text(terminal.obrazovka[koniec_vysledku:]))
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+
+if __name__ == "__main__":
+    unittest.main()
