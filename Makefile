@@ -41,8 +41,10 @@ windows:
 
 # One Wine prefix in the build tree, one wine server kept alive for the whole run.
 windows-test: windows
-	test -d $(WINEPREFIX_DIR) || $(WBUILD)/wine.sh wineboot --init
+	WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k 2>/dev/null || true
+	mkdir -p $(WINEPREFIX_DIR)
 	WINEPREFIX=$(WINEPREFIX_DIR) wineserver -p
+	$(WBUILD)/wine.sh wineboot --init
 	ctest --test-dir $(WBUILD) -j $(JOBS) --output-on-failure < /dev/null; \
 	  status=$$?; WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k; exit $$status
 
