@@ -8,7 +8,7 @@ WINE_TOOLS = x86_64-w64-mingw32-g++-posix wine
 HAVE_WINE_TOOLS := $(shell for t in $(WINE_TOOLS); do command -v $$t >/dev/null || exit 1; done && echo yes)
 WINEPREFIX_DIR = $(abspath $(WBUILD))/wine
 
-.PHONY: all build run run-korvalo test test-native windows windows-test ci clean
+.PHONY: all build run run-korvalo test test-native windows windows-test bench ci clean
 
 all: build
 
@@ -47,6 +47,11 @@ windows-test: windows
 	$(WBUILD)/wine.sh wineboot --init
 	ctest --test-dir $(WBUILD) -j $(JOBS) --output-on-failure < /dev/null; \
 	  status=$$?; WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k; exit $$status
+
+# Benchmarks of the products and powers, as ratios against the straightforward loops.
+bench:
+	$(MAKE) build CMAKE_FLAGS="-DMATICE_BENCH=ON $(CMAKE_FLAGS)"
+	python3 bench/pomery.py $(BUILD)/bin
 
 # Everything CI checks, with warnings as errors: the native suites and the Windows suites.
 ci:

@@ -23,6 +23,9 @@ Priecinok priecinokExe(char* ciel, std::size_t velkost);
 // Waits for one key press on the console without echo and returns its code (-1: no key to be had).
 int precitajKlaves();
 
+// Whether standard error is a terminal that a user watches.
+bool chybyNaTerminal();
+
 // Bytes the process can still obtain before the machine or its limits refuse it.
 std::uint64_t dostupnaPamat();
 

@@ -128,6 +128,8 @@ int precitajKlaves() {
   return std::getchar();
 }
 
+bool chybyNaTerminal() { return isatty(STDERR_FILENO) != 0; }
+
 namespace {
 
 constexpr std::uint64_t NEOBMEDZENE = std::numeric_limits<std::uint64_t>::max();

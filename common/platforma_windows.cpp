@@ -1,8 +1,10 @@
 // Windows side of the platform layer: the module's file name, the console's single-key read, memory status.
 #include <conio.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platforma.h"
 
@@ -33,6 +35,8 @@ Priecinok priecinokExe(char* ciel, std::size_t velkost) {
 }
 
 int precitajKlaves() { return _getch(); }
+
+bool chybyNaTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 std::uint64_t dostupnaPamat() {
   MEMORYSTATUSEX stav{};

@@ -1,10 +1,12 @@
 #include "Matica.h"
 
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 
 #include "Riadky.h"
 #include "Rozmery.h"
+#include "Vektory.h"
 #include "koniec.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
@@ -74,14 +76,87 @@ Matica operator+(const Matica& L, const Matica& R) {
   return VyslMatica;
 }
 
+namespace {
+
+// Rows i .. i + R - 1 and W columns from j of the product, W the lanes of V vectors Vec, held in
+// registers while k runs over the inner dimension: every element starts at +0.0 and adds its
+// terms in ascending k, one rounded product and one rounded sum at a time, exactly as the
+// straightforward loop does.
+template <class Vec, std::uint32_t R, std::uint32_t V>
+MATICE_VNORENE void dlazdica(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t i, std::uint32_t j,
+                             std::uint32_t vnutorny) {
+  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
+  Vec s[R][V] = {};
+  for (std::uint32_t k = 0; k < vnutorny; k++) {
+    const Prvok* riadok = p[k] + j;
+    for (std::uint32_t r = 0; r < R; r++) {
+      Vec a;
+      vsade(a, l[i + r][k]);
+      for (std::uint32_t c = 0; c < V; c++) {
+        Vec b;
+        nacitaj(b, riadok + c * PRUHY);
+        s[r][c] += a * b;
+      }
+    }
+  }
+  for (std::uint32_t r = 0; r < R; r++)
+    for (std::uint32_t c = 0; c < V; c++) uloz(v[i + r] + j + c * PRUHY, s[r][c]);
+}
+
+// One column of the product, where too few are left for a vector.
+MATICE_VNORENE void stlpec(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t j, std::uint32_t riadky,
+                           std::uint32_t vnutorny) {
+  for (std::uint32_t i = 0; i < riadky; i++) {
+    Prvok s = 0.0;
+    for (std::uint32_t k = 0; k < vnutorny; k++) s += l[i][k] * p[k][j];
+    v[i][j] = s;
+  }
+}
+
+// Panels of columns, each for all rows: the panel's part of R stays in the first-level cache
+// while the tiles go down the rows of L. Tiles of 4 rows and two vectors keep 8 accumulators.
+template <class Vec>
+MATICE_VNORENE void nasobPanelmi(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
+                                 std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  constexpr std::uint32_t R = 4;
+  constexpr std::uint32_t V = 2;
+  constexpr std::uint32_t SIRKA = V * sizeof(Vec) / sizeof(Prvok);
+  std::uint32_t j = 0;
+  for (; j + SIRKA <= stlpce; j += SIRKA) {
+    std::uint32_t i = 0;
+    for (; i + R <= riadky; i += R) dlazdica<Vec, R, V>(l, p, v, i, j, vnutorny);
+    for (; i < riadky; i++) dlazdica<Vec, 1, V>(l, p, v, i, j, vnutorny);
+  }
+  for (; j < stlpce; j++) stlpec(l, p, v, j, riadky, vnutorny);
+}
+
+#if MATICE_AVX2
+MATICE_CIEL_AVX2 void nasobAvx2(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
+                                std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  nasobPanelmi<D4>(l, p, v, riadky, vnutorny, stlpce);
+}
+#endif
+
+}  // namespace
+
+void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica) {
+#if MATICE_AVX2
+  static const bool avx2 = maAvx2();
+  if (avx2) return nasobAvx2(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
+#endif
+  nasobPanelmi<D2>(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
+}
+
+bool rovnakeBity(const Matica& A, const Matica& B) {
+  if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
+  for (std::uint32_t i = 0; i < A.riadky; i++)
+    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(Prvok)) != 0) return false;
+  return true;
+}
+
 Matica operator*(const Matica& L, const Matica& R) {
   Matica VyslMatica(L.riadky, R.stlpce);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
-  for (std::uint32_t i = 0; i < L.riadky; i++)
-    for (std::uint32_t j = 0; j < R.stlpce; j++) {
-      Prvok s = 0.0;
-      for (std::uint32_t k = 0; k < L.stlpce; k++) s += L.prvky[i][k] * R.prvky[k][j];
-      VyslMatica.prvky[i][j] = s;
-    }
+  nasobDo(L, R, VyslMatica);
   return VyslMatica;
 }

@@ -1,5 +1,6 @@
 #include "StvorcovaMatica.h"
 
+#include "Postupnost.h"
 #include "Rozmery.h"
 #include "koniec.h"
 
@@ -41,21 +42,18 @@ StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
   if (k < 0) koniec::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
   const std::uint32_t n = riadky;
   StvorcovaMatica Y(n);
-  StvorcovaMatica PomMatica0(n);
-  StvorcovaMatica PomMatica(n);
-  if (k == 0)
-    for (std::uint32_t i = 0; i < n; i++) {
-      for (std::uint32_t j = 0; j < n; j++) Y.prvky[i][j] = 0.0;
-      Y.prvky[i][i] = 1.0;
-    }
-  if (k == 1) Y = *this;
-  if (k >= 2) {
-    PomMatica = *this;
-    PomMatica0 = PomMatica;
-    for (std::int32_t krok = 1; krok < k; krok++) {
-      Y = PomMatica * PomMatica0;
-      PomMatica = Y;
-    }
+  if (k == 0) {
+    for (std::uint32_t i = 0; i < n; i++) Y.prvky[i][i] = 1.0;
+    return Y;
   }
-  return Y;
+  // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
+  // products repeat), alternating between work matrices that are allocated once.
+  StvorcovaMatica PomMatica = *this;
+  StvorcovaMatica kontrolna(n);
+  const StvorcovaMatica& X = *this;
+  const std::uint64_t cena = std::uint64_t{n} * n * n;
+  return *clenPostupnosti(
+      &PomMatica, &Y, &kontrolna, k, cena, [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); },
+      [](const StvorcovaMatica& a, const StvorcovaMatica& b) { return rovnakeBity(a, b); },
+      [](StvorcovaMatica& ciel, const StvorcovaMatica& zdroj) { ciel = zdroj; });
 }

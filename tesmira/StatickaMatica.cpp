@@ -1,9 +1,12 @@
 #include "StatickaMatica.h"
 
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 
+#include "Postupnost.h"
 #include "klaves.h"
+#include "Vektory.h"
 #include "koniec.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
@@ -36,20 +39,108 @@ std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
   return out;
 }
 
+namespace {
+
+// A row of 20 accumulators in registers: five SSE vectors in the baseline, 8 + 8 + 4 with AVX2.
+struct RiadokSse {
+  F4 c[5];
+  MATICE_VNORENE void nacitaj(const float* r) {
+    for (int q = 0; q < 5; q++) ::nacitaj(c[q], r + 4 * q);
+  }
+  MATICE_VNORENE void pripocitaj(float x, const RiadokSse& b) {
+    F4 a;
+    vsade(a, x);
+    for (int q = 0; q < 5; q++) c[q] += a * b.c[q];
+  }
+  MATICE_VNORENE void uloz(float* r) const {
+    for (int q = 0; q < 5; q++) ::uloz(r + 4 * q, c[q]);
+  }
+};
+
+struct RiadokAvx {
+  F8 prva;
+  F8 druha;
+  F4 koniec;
+  MATICE_VNORENE void nacitaj(const float* r) {
+    ::nacitaj(prva, r);
+    ::nacitaj(druha, r + 8);
+    ::nacitaj(koniec, r + 16);
+  }
+  MATICE_VNORENE void pripocitaj(float x, const RiadokAvx& b) {
+    F8 a;
+    vsade(a, x);
+    F4 a4;
+    vsade(a4, x);
+    prva += a * b.prva;
+    druha += a * b.druha;
+    koniec += a4 * b.koniec;
+  }
+  MATICE_VNORENE void uloz(float* r) const {
+    ::uloz(r, prva);
+    ::uloz(r + 8, druha);
+    ::uloz(r + 16, koniec);
+  }
+};
+
+static_assert(MAX_ROZMER == 20, "the row types hold 20 columns");
+
+// R rows of the product at once: every element starts at +0.0 and adds its terms in ascending k,
+// one rounded product and one rounded sum at a time, as the straightforward loop does.
+template <class Riadok, std::uint32_t R>
+MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
+                                StatickaMatica::Prvky& v, std::uint32_t i, std::uint32_t vnutorny,
+                                std::uint32_t stlpce) {
+  Riadok suma[R] = {};
+  for (std::uint32_t k = 0; k < vnutorny; k++) {
+    Riadok riadok;
+    riadok.nacitaj(b[k]);
+    for (std::uint32_t r = 0; r < R; r++) suma[r].pripocitaj(a[i + r][k], riadok);
+  }
+  // Whole rows are stored; the columns past the result's own are set back to the zeros that every
+  // matrix keeps there.
+  for (std::uint32_t r = 0; r < R; r++) {
+    suma[r].uloz(v[i + r]);
+    for (std::uint32_t j = stlpce; j < MAX_ROZMER; j++) v[i + r][j] = 0.0f;
+  }
+}
+
+// R is as many rows as the registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers.
+template <class Riadok, std::uint32_t R>
+MATICE_VNORENE void nasobVsetky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
+                                StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
+                                std::uint32_t stlpce) {
+  std::uint32_t i = 0;
+  for (; i + R <= riadky; i += R) nasobRiadky<Riadok, R>(a, b, v, i, vnutorny, stlpce);
+  for (; i < riadky; i++) nasobRiadky<Riadok, 1>(a, b, v, i, vnutorny, stlpce);
+}
+
+#if MATICE_AVX2
+MATICE_CIEL_AVX2 void nasobAvx2(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
+                                StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
+                                std::uint32_t stlpce) {
+  nasobVsetky<RiadokAvx, 4>(a, b, v, riadky, vnutorny, stlpce);
+}
+#endif
+
+}  // namespace
+
+void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica) {
+  VyslMatica.riadky = A.riadky;
+  VyslMatica.stlpce = B.stlpce;
+#if MATICE_AVX2
+  static const bool avx2 = maAvx2();
+  if (avx2) return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+#endif
+  nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+}
+
 StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
   StatickaMatica VyslMatica;
   if (A.stlpce != B.riadky) {
     std::cout << "\n  Matice sa nedaju nasobit!";
     cakajNaKlaves();
   }
-  VyslMatica.riadky = A.riadky;
-  VyslMatica.stlpce = B.stlpce;
-  for (std::uint32_t i = 0; i < A.riadky; i++)
-    for (std::uint32_t j = 0; j < B.stlpce; j++) {
-      float suma = 0.0f;
-      for (std::uint32_t k = 0; k < A.stlpce; k++) suma += A.prvky[i][k] * B.prvky[k][j];
-      VyslMatica.prvky[i][j] = suma;
-    }
+  nasobDo(A, B, VyslMatica);
   return VyslMatica;
 }
 
@@ -62,28 +153,28 @@ StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B) {
   return VyslMatica;
 }
 
+bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B) {
+  return A.riadky == B.riadky && A.stlpce == B.stlpce && std::memcmp(A.prvky, B.prvky, sizeof A.prvky) == 0;
+}
+
 StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
-  StatickaMatica Y;
-  StatickaMatica PomMatica0;
-  StatickaMatica PomMatica;
   if (stlpce != riadky) koniec::ukonciBeh("\n  Matica sa neda umocnit!");
   if (k < 0) koniec::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
   const std::uint32_t n = riadky;
+  StatickaMatica Y;
   Y.riadky = n;
   Y.stlpce = n;
-  if (k == 0)
-    for (std::uint32_t i = 0; i < n; i++) {
-      for (std::uint32_t j = 0; j < n; j++) Y.prvky[i][j] = 0.0f;
-      Y.prvky[i][i] = 1.0f;
-    }
-  if (k == 1) Y = *this;
-  if (k >= 2) {
-    PomMatica = *this;
-    PomMatica0 = PomMatica;
-    for (std::int32_t krok = 1; krok < k; krok++) {
-      Y = PomMatica * PomMatica0;
-      PomMatica = Y;
-    }
+  if (k == 0) {
+    for (std::uint32_t i = 0; i < n; i++) Y.prvky[i][i] = 1.0f;
+    return Y;
   }
-  return Y;
+  // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
+  // products repeat). Every matrix keeps zeros outside its n x n block, so whole-array bits compare.
+  StatickaMatica PomMatica = *this;
+  StatickaMatica kontrolna;
+  const std::uint64_t cena = std::uint64_t{n} * n * n;
+  const StatickaMatica& X = *this;
+  return *clenPostupnosti(
+      &PomMatica, &Y, &kontrolna, k, cena, [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); },
+      rovnakeBity, [](StatickaMatica& ciel, const StatickaMatica& zdroj) { ciel = zdroj; });
 }

@@ -9,6 +9,8 @@ constexpr std::uint32_t MAX_ROZMER = 20;
 
 class StatickaMatica {
  public:
+  using Prvky = float[MAX_ROZMER][MAX_ROZMER];
+
   StatickaMatica();  // 20 x 20 zeros
   ~StatickaMatica() = default;
   StatickaMatica(const StatickaMatica&) = default;
@@ -22,8 +24,14 @@ class StatickaMatica {
   friend StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B);
   friend StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B);
 
+  // The product A * B written into `VyslMatica`, a matrix that holds zeros outside A's rows and B's
+  // columns; no dimension check, no warning. Bit for bit what operator* computes.
+  friend void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica);
+  // Same counts and the same bits in all 400 elements.
+  friend bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B);
+
  protected:
   std::uint32_t riadky;
   std::uint32_t stlpce;
-  float prvky[MAX_ROZMER][MAX_ROZMER];
+  Prvky prvky;
 };

@@ -6,6 +6,7 @@ import termios
 import time
 import unittest
 
+from husta import subor
 from konzola import Priecinok, Terminal
 
 TESMIRA = os.environ["TESMIRA"]
@@ -94,6 +95,19 @@ class NaTermináli(unittest.TestCase):
         terminal.napis(b"k")
         self.assertEqual(terminal.koniec(), 1)
         self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_a_long_power_shows_its_progress_and_clears_it_before_the_result(self):
+        terminal = self.spusti(TESMIRA, {"MATICA.TXT": subor()})
+        terminal.pockaj_na(b"Exponent=")
+        terminal.napis(b"6000000\r")
+        terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
+        terminal.pockaj_na(b"6000000-ta mocnina matice A je:", 120)
+        priebeh, _, vysledok = terminal.obrazovka.rpartition(b"Z textoveho suboru")
+        self.assertIn(b"Pocitam mocninu: ", priebeh)
+        self.assertTrue(priebeh.endswith(b"\r" + b" " * 60 + b"\r\r\n  "), "the progress line is cleared first")
+        self.assertNotIn(b"Pocitam", vysledok)
+        terminal.napis(b"k")
+        self.assertEqual(terminal.koniec(), 0)
 
     def cakaj_na_stav(self, terminal, stav):
         do = time.monotonic() + 10

@@ -1,0 +1,41 @@
+// The k-th power of a matrix as the programs define it: x_1 = X and x_(m+1) = x_m * X, each product
+// rounded as written. The sequence is deterministic, so once a term equals an earlier one bit for
+// bit, every later term repeats with that period; Brent's cycle search finds that with one extra
+// matrix and lets the power jump to its k-th term instead of multiplying k - 1 times.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "Priebeh.h"
+
+// `bezny` holds x_1; `volny` and `kontrolny` are work matrices of the same size. Returns the one of
+// the three that holds x_k. `nasob(x, y)` sets y to x * X, `rovne` compares bits, `kopiruj(y, x)` copies.
+template <class M, class Nasob, class Rovne, class Kopiruj>
+M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64_t cenaSucinu, Nasob nasob,
+                   Rovne rovne, Kopiruj kopiruj) {
+  Priebeh priebeh(k, cenaSucinu);
+  kopiruj(*kontrolny, *bezny);
+  std::int64_t mocnina = 1;
+  std::int64_t dlzka = 0;  // steps since the checkpoint `kontrolny` was taken
+  for (std::int64_t m = 2; m <= k; m++) {
+    nasob(*bezny, *volny);
+    std::swap(bezny, volny);
+    priebeh.krok(m);
+    dlzka++;
+    if (rovne(*bezny, *kontrolny)) {
+      // x_m repeats every `dlzka` steps from here on: x_k is the same as x_(m + (k - m) mod dlzka).
+      for (std::int64_t zvysok = (k - m) % dlzka; zvysok > 0; zvysok--) {
+        nasob(*bezny, *volny);
+        std::swap(bezny, volny);
+      }
+      return bezny;
+    }
+    if (dlzka == mocnina) {
+      kopiruj(*kontrolny, *bezny);
+      mocnina *= 2;
+      dlzka = 0;
+    }
+  }
+  return bezny;
+}

@@ -1,0 +1,32 @@
+// Progress of a long computation on standard error, for a user who waits at a terminal. Shown
+// only after about a second and only when standard error is a terminal; cleared before the result
+// is printed. Standard output never sees it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+class Priebeh {
+ public:
+  // `celkom` steps, each costing about `cenaKroku` multiply-adds (sets how often the clock is read).
+  Priebeh(std::int64_t celkom, std::uint64_t cenaKroku);
+  ~Priebeh();
+  Priebeh(const Priebeh&) = delete;
+  Priebeh& operator=(const Priebeh&) = delete;
+
+  void krok(std::int64_t hotovych) {
+    prace += cenaKroku;
+    if (prace >= DAVKA) skontroluj(hotovych);
+  }
+
+ private:
+  static constexpr std::uint64_t DAVKA = 1u << 22;  // a few milliseconds of arithmetic
+
+  void skontroluj(std::int64_t hotovych);
+
+  std::int64_t celkom;
+  std::uint64_t cenaKroku;
+  std::uint64_t prace = 0;
+  std::chrono::steady_clock::time_point zaciatok;
+  bool zobrazeny = false;
+};

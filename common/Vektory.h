@@ -1,0 +1,40 @@
+// Vector types for the product kernels, and the run-time choice of an AVX2 path on Linux x86-64.
+// The kernels only multiply and add lane by lane, never fused, so every path gives the same bits.
+// Windows builds keep the baseline, so the Wine tests check that path and the native ones AVX2.
+#pragma once
+
+#if defined(__linux__) && defined(__x86_64__) && defined(__GNUC__) && !defined(MATICE_LEN_ZAKLAD)
+#define MATICE_AVX2 1
+#define MATICE_CIEL_AVX2 __attribute__((target("avx2")))
+inline bool maAvx2() { return __builtin_cpu_supports("avx2"); }
+#else
+#define MATICE_AVX2 0
+#endif
+
+// The loops a kernel calls are inlined into it, or they would keep the baseline code.
+#define MATICE_VNORENE [[gnu::always_inline]] inline
+
+// Vectors of four and eight floats, two and four doubles.
+typedef float F4 __attribute__((vector_size(16)));
+typedef float F8 __attribute__((vector_size(32)));
+typedef double D2 __attribute__((vector_size(16)));
+typedef double D4 __attribute__((vector_size(32)));
+
+// Vectors cross these helpers by reference only: a 32-byte vector passed by value from code
+// compiled for the baseline would change the calling convention.
+template <class V, class T>
+MATICE_VNORENE void vsade(V& v, T x) {
+  for (unsigned q = 0; q < sizeof(V) / sizeof(T); q++) v[q] = x;
+}
+
+// Reading and writing a vector in place in a row, at any alignment. Plain overloads, because a
+// template argument would drop the typedef's attributes.
+#define MATICE_PRISTUP(V, T)                                                                       \
+  typedef T V##Riadok __attribute__((vector_size(sizeof(V)), aligned(alignof(T)), may_alias));   \
+  MATICE_VNORENE void nacitaj(V& v, const T* p) { v = *reinterpret_cast<const V##Riadok*>(p); } \
+  MATICE_VNORENE void uloz(T* p, const V& v) { *reinterpret_cast<V##Riadok*>(p) = v; }
+MATICE_PRISTUP(F4, float)
+MATICE_PRISTUP(F8, float)
+MATICE_PRISTUP(D2, double)
+MATICE_PRISTUP(D4, double)
+#undef MATICE_PRISTUP

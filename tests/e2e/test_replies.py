@@ -1,0 +1,45 @@
+"""Replies that make long powers: what the standard extraction stores for a reply of a megabyte of
+digits, and a long power whose progress must never reach standard output or a pipe."""
+import os
+import subprocess
+import unittest
+
+from husta import subor
+from konzola import Priecinok
+
+TESMIRA = os.environ["TESMIRA"]
+
+
+def riadky(vystup):
+    """The text with Windows' CRLF line ends read as LF."""
+    return vystup.replace(b"\r\n", b"\n")
+
+
+class Replies(unittest.TestCase):
+    def priecinok(self, obsah):
+        p = Priecinok(TESMIRA, {"MATICA.TXT": obsah})
+        self.addCleanup(p.zmaz)
+        return p
+
+    def test_a_megabyte_of_digits_stores_the_maximum_and_is_answered_at_once(self):
+        # The powers of a permutation repeat, so k = 2147483647 needs only a few products.
+        p = self.priecinok(b"3 3\n0 1 0\n0 0 1\n1 0 0\n")
+        vysledok = p.spusti(b"9" * 1000000 + b"\n")
+        self.assertEqual(vysledok.returncode, 0)
+        self.assertTrue(riadky(vysledok.stdout).endswith(b"\n  2147483647-ta mocnina matice A je:\n\n"
+                                                 b"      0.00    1.00    0.00\n      0.00    0.00    1.00\n"
+                                                 b"      1.00    0.00    0.00\n"))
+
+    def test_no_progress_goes_to_a_pipe(self):
+        p = self.priecinok(subor())
+        prikaz = os.environ.get("EMULATOR", "").split() + [p.program]
+        vysledok = subprocess.run(prikaz, input=b"3000000\n", stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  cwd=p.inde, timeout=300)
+        self.assertEqual(vysledok.returncode, 0)
+        self.assertEqual(vysledok.stderr, b"")
+        self.assertIn(b"\n  3000000-ta mocnina matice A je:\n", riadky(vysledok.stdout))
+        self.assertNotIn(b"Pocitam", vysledok.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
