@@ -1,0 +1,57 @@
+// The element readers of Matica and KomplexnaMatica at small sizes: a failed stream ends the run,
+// an accepted matrix prints, and a real one reads back to the same text.
+#include <cmath>
+#include <sstream>
+
+#include "Harness.h"
+#include "KomplexnaMatica.h"
+
+namespace {
+
+struct Pohlad : Matica {
+  explicit Pohlad(const Matica& M) : Matica(M) {}
+  bool citatelna() const {
+    for (std::uint32_t i = 0; i < riadky; i++)
+      for (std::uint32_t j = 0; j < stlpce; j++)
+        if (!std::isfinite(prvky[i][j]) || std::fabs(prvky[i][j]) >= 9999.0) return false;
+    return true;
+  }
+};
+
+template <class M>
+std::string vytlac(const M& m) {
+  std::ostringstream out;
+  out << m;
+  return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  pripravBeh();
+  if (size < 1) return 0;
+  const std::uint32_t riadky = data[0] % 4;
+  const std::uint32_t stlpce = (data[0] / 4) % 4;
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  std::istringstream in(text);
+  Matica M(riadky, stlpce);
+  if (!skonciloChybou([&] { in >> M; })) {
+    OVER(!in.fail());
+    const std::string vypis = vytlac(M);
+    if (Pohlad(M).citatelna()) {
+      std::istringstream znova(vypis);
+      Matica N(riadky, stlpce);
+      znova >> N;
+      OVER(vytlac(N) == vypis);
+    }
+  }
+
+  std::istringstream kin(text);
+  KomplexnaMatica K(riadky);
+  if (!skonciloChybou([&] { kin >> K; })) {
+    OVER(!kin.fail());
+    vytlac(K * K);
+  }
+  return 0;
+}
