@@ -99,9 +99,9 @@ class NaTermináli(unittest.TestCase):
     def test_a_long_power_shows_its_progress_and_clears_it_before_the_result(self):
         terminal = self.spusti(TESMIRA, {"MATICA.TXT": subor()})
         terminal.pockaj_na(b"Exponent=")
-        terminal.napis(b"6000000\r")
+        terminal.napis(b"15000000\r")
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
-        terminal.pockaj_na(b"6000000-ta mocnina matice A je:", 120)
+        terminal.pockaj_na(b"15000000-ta mocnina matice A je:", 240)
         priebeh, _, vysledok = terminal.obrazovka.rpartition(b"Z textoveho suboru")
         self.assertIn(b"Pocitam mocninu: ", priebeh)
         self.assertTrue(priebeh.endswith(b"\r" + b" " * 60 + b"\r\r\n  "), "the progress line is cleared first")

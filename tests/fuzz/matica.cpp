@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Harness.h"
+#include "Text.h"
 #include "KomplexnaMatica.h"
 
 namespace {
@@ -18,12 +19,6 @@ struct Pohlad : Matica {
   }
 };
 
-template <class M>
-std::string vytlac(const M& m) {
-  std::ostringstream out;
-  out << m;
-  return out.str();
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Harness.h"
+#include "Text.h"
 #include "StatickaMatica.h"
 
 namespace {
@@ -21,11 +22,6 @@ struct Pohlad : StatickaMatica {
   bool stvorcova() const { return riadky == stlpce; }
 };
 
-std::string vytlac(const StatickaMatica& M) {
-  std::ostringstream out;
-  out << M;
-  return out.str();
-}
 
 }  // namespace
 

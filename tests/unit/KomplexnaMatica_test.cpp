@@ -124,12 +124,7 @@ TEST(KomplexnaMaticaPamat, KeepsItsOwnRowsAndReleasesThemOnce) {
 }
 
 TEST(KomplexnaMaticaPamat, ReleasesWhatItHasWhenARowCannotBeAllocated) {
-  for (long zlyha = 1; zlyha <= 4; zlyha++) {
-    SCOPED_TRACE(zlyha);
-    Sledovanie sledovanie(zlyha);
-    EXPECT_THROW(KomplexnaMatica(3), std::bad_alloc);
-    EXPECT_EQ(sledovanie.uvolnenia(), zlyha - 1);
-  }
+  overUvolnenieRiadkov([] { KomplexnaMatica(3); }, 4);
 }
 
 }  // namespace

@@ -6,23 +6,9 @@
 
 #include "Alokacie.h"
 #include "Beh.h"
-#include "Text.h"
+#include "Matice.h"
 
 namespace {
-
-Matica matica(std::uint32_t r, std::uint32_t c, const std::string& prvky) {
-  Matica M(r, c);
-  std::istringstream in;
-  citaj(in, prvky, M);
-  return M;
-}
-
-void ocakavaj(const Matica& M, std::uint32_t r, std::uint32_t c, const std::vector<Prvok>& prvky) {
-  ASSERT_EQ(M.pocetRiadkov(), r);
-  ASSERT_EQ(M.pocetStlpcov(), c);
-  for (std::uint32_t i = 0; i < r; i++)
-    for (std::uint32_t j = 0; j < c; j++) EXPECT_EQ(M.prvok(i, j), prvky[i * c + j]) << "at " << i << "," << j;
-}
 
 using MaticaTest = Beh;
 
@@ -177,12 +163,7 @@ TEST(MaticaPamat, AllocatesRowPointersThenEachRowAndReleasesEachOnce) {
 }
 
 TEST(MaticaPamat, ReleasesWhatItHasWhenARowCannotBeAllocated) {
-  for (long zlyha = 1; zlyha <= 4; zlyha++) {
-    SCOPED_TRACE(zlyha);
-    Sledovanie sledovanie(zlyha);
-    EXPECT_THROW(Matica(3, 2), std::bad_alloc);
-    EXPECT_EQ(sledovanie.uvolnenia(), zlyha - 1);
-  }
+  overUvolnenieRiadkov([] { Matica(3, 2); }, 4);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "Alokacie.h"
 #include "Beh.h"
-#include "Text.h"
+#include "Matice.h"
 
 namespace {
 
@@ -14,20 +14,6 @@ StvorcovaMatica stvorcova(std::uint32_t n, const std::string& prvky) {
   std::istringstream in;
   citaj(in, prvky, M);
   return M;
-}
-
-Matica matica(std::uint32_t r, std::uint32_t c, const std::string& prvky) {
-  Matica M(r, c);
-  std::istringstream in;
-  citaj(in, prvky, M);
-  return M;
-}
-
-void ocakavaj(const Matica& M, std::uint32_t n, const std::vector<Prvok>& prvky) {
-  ASSERT_EQ(M.pocetRiadkov(), n);
-  ASSERT_EQ(M.pocetStlpcov(), n);
-  for (std::uint32_t i = 0; i < n; i++)
-    for (std::uint32_t j = 0; j < n; j++) EXPECT_EQ(M.prvok(i, j), prvky[i * n + j]) << "at " << i << "," << j;
 }
 
 using StvorcovaMaticaTest = Beh;
