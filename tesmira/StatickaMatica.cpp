@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "Postupnost.h"
-#include "klaves.h"
 #include "Vektory.h"
+#include "klaves.h"
 #include "koniec.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
@@ -154,7 +154,10 @@ StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B) {
 }
 
 bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B) {
-  return A.riadky == B.riadky && A.stlpce == B.stlpce && std::memcmp(A.prvky, B.prvky, sizeof A.prvky) == 0;
+  if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
+  for (std::uint32_t i = 0; i < A.riadky; i++)
+    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(float)) != 0) return false;
+  return true;
 }
 
 StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
@@ -169,7 +172,7 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
     return Y;
   }
   // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
-  // products repeat). Every matrix keeps zeros outside its n x n block, so whole-array bits compare.
+  // products repeat).
   StatickaMatica PomMatica = *this;
   StatickaMatica kontrolna;
   const std::uint64_t cena = std::uint64_t{n} * n * n;

@@ -27,7 +27,7 @@ class StatickaMatica {
   // The product A * B written into `VyslMatica`, a matrix that holds zeros outside A's rows and B's
   // columns; no dimension check, no warning. Bit for bit what operator* computes.
   friend void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica);
-  // Same counts and the same bits in all 400 elements.
+  // Same counts and the same bits in every element in use.
   friend bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B);
 
  protected:
