@@ -17,7 +17,7 @@ MATICE = {"MATICE.TXT": b"2 2\n1 2\n3 4\n2 2\n1+2i 3\n-4.5i i\n"}
 SUROVE = termios.ECHO | termios.ICANON | termios.ISIG
 
 
-class NaTermináli(unittest.TestCase):
+class NaTerminali(unittest.TestCase):
     def spusti(self, exe, subory):
         priecinok = Priecinok(exe, subory)
         self.addCleanup(priecinok.zmaz)
