@@ -20,12 +20,12 @@ typedef float F8 __attribute__((vector_size(32)));
 typedef double D2 __attribute__((vector_size(16)));
 typedef double D4 __attribute__((vector_size(32)));
 
-// Vectors cross these helpers by reference only: a 32-byte vector passed by value from code
-// compiled for the baseline would change the calling convention.
-template <class V, class T>
-MATICE_VNORENE void vsade(V& v, T x) {
-  for (unsigned q = 0; q < sizeof(V) / sizeof(T); q++) v[q] = x;
-}
+// A vector with every lane x. Vectors cross these helpers by reference only: a 32-byte vector
+// passed by value from code compiled for the baseline would change the calling convention.
+MATICE_VNORENE void vsade(F4& v, float x) { v = F4{x, x, x, x}; }
+MATICE_VNORENE void vsade(F8& v, float x) { v = F8{x, x, x, x, x, x, x, x}; }
+MATICE_VNORENE void vsade(D2& v, double x) { v = D2{x, x}; }
+MATICE_VNORENE void vsade(D4& v, double x) { v = D4{x, x, x, x}; }
 
 // Reading and writing a vector in place in a row, at any alignment. Plain overloads, because a
 // template argument would drop the typedef's attributes.
