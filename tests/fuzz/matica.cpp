@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream in(text);
   Matica M(riadky, stlpce);
-  if (!skonciloChybou([&] { in >> M; })) {
+  if (skonciloChybou([&] { in >> M; })) {
+    OVER(in.fail());  // the run ends for a failed stream and for nothing else
+  } else {
     OVER(!in.fail());
     const std::string vypis = vytlac(M);
     if (Pohlad(M).citatelna()) {
@@ -44,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream kin(text);
   KomplexnaMatica K(riadky);
-  if (!skonciloChybou([&] { kin >> K; })) {
+  if (skonciloChybou([&] { kin >> K; })) {
+    OVER(kin.fail());
+  } else {
     OVER(!kin.fail());
     vytlac(K * K);
   }
