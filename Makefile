@@ -34,7 +34,7 @@ ifeq ($(HAVE_WINE_TOOLS),yes)
 test: test-native windows-test
 else
 test: test-native
-	@echo "Windows tests skipped: install g++-mingw-w64-x86-64-posix and wine64 to run them."
+	@echo "Windows tests skipped: install g++-mingw-w64-x86-64-posix, wine and wine64 to run them."
 endif
 
 # tesmira.exe and korvalo.exe with inputs/ in $(WBUILD)/bin, and the zip for Windows users.
