@@ -25,6 +25,27 @@ void vytvorDvojicu(std::unique_ptr<T>& prva, std::unique_ptr<T>& druha, std::uin
   }
 }
 
+// Sum, product, += and *= of a matrix with itself, each written into B (or KB) and printed under
+// its heading. The compound headings name the operand, though the copy in B is what changes.
+template <class M>
+void styriOperacie(M& B, const M& A, const char* const (&nadpisy)[4]) {
+  B = A + A;
+  std::cout << nadpisy[0] << B;
+  B = A * A;
+  std::cout << nadpisy[1] << B;
+  B = A;
+  B += A;
+  std::cout << nadpisy[2] << B;
+  B = A;
+  B *= A;
+  std::cout << nadpisy[3] << B;
+}
+
+const char* const REALNE[] = {"\nMatica B = A + A je:", "\nMatica B = A * A je:", "\nMatica A += A je:",
+                              "\nMatica A *= A je:"};
+const char* const KOMPLEXNE[] = {"\nMatica KB = KA + KA je:", "\nMatica KB = KA * KA je:",
+                                 "\nMatica KA += KA je:", "\nMatica KA *= KA je:"};
+
 }  // namespace
 
 void nacitajMatice(std::istream& in, MaticeBehu& matice) {
@@ -45,37 +66,14 @@ void nacitajMatice(std::istream& in, MaticeBehu& matice) {
 int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   const StvorcovaMatica& A = *matice.A;
   StvorcovaMatica& B = *matice.B;
-  const KomplexnaMatica& KA = *matice.KA;
-  KomplexnaMatica& KB = *matice.KB;
-
-  std::cout << "\n  Z textoveho suboru boli nacitane matice A a KA:" << A << KA;
+  std::cout << "\n  Z textoveho suboru boli nacitane matice A a KA:" << A << *matice.KA;
   std::cout << "\n  Zadajte prirodzene cislo ako exponent matice A!\n    Exponent=";
   const std::int32_t Exponent = nacitajExponent(klavesnica);
   B = A.umocni(Exponent);
   std::cout << std::endl << Exponent << priponaMocniny(Exponent);
   std::cout << B;
-
-  B = A + A;
-  std::cout << "\nMatica B = A + A je:" << B;
-  B = A * A;
-  std::cout << "\nMatica B = A * A je:" << B;
-  B = A;
-  B += A;
-  std::cout << "\nMatica A += A je:" << B;
-  B = A;
-  B *= A;
-  std::cout << "\nMatica A *= A je:" << B;
-
-  KB = KA + KA;
-  std::cout << "\nMatica KB = KA + KA je:" << KB;
-  KB = KA * KA;
-  std::cout << "\nMatica KB = KA * KA je:" << KB;
-  KB = KA;
-  KB += KA;
-  std::cout << "\nMatica KA += KA je:" << KB;
-  KB = KA;
-  KB *= KA;
-  std::cout << "\nMatica KA *= KA je:" << KB;
+  styriOperacie(B, A, REALNE);
+  styriOperacie(*matice.KB, static_cast<const KomplexnaMatica&>(*matice.KA), KOMPLEXNE);
 
   matice.KB.reset();
   matice.KA.reset();
