@@ -1,5 +1,4 @@
 // POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <termios.h>
