@@ -107,10 +107,10 @@ int citajZTerminalu() {
   do {
     precitane = read(STDIN_FILENO, &klaves, 1);
   } while (precitane < 0 && errno == EINTR);
-  // One key may send several bytes (arrows, accented letters): take the rest of it along.
-  termios doplnenie = surovy;
-  doplnenie.c_cc[VMIN] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &doplnenie);
+  // One key may send several bytes (arrows, accented letters): take the rest of it along, without
+  // waiting. The handlers restore `surovy` after a stop, so it holds the mode of this phase too.
+  surovy.c_cc[VMIN] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
   unsigned char zvysok[32];
   while (read(STDIN_FILENO, zvysok, sizeof zvysok) > 0) {
   }
