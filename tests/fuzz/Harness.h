@@ -20,11 +20,11 @@ class Zahadzovac : public std::streambuf {
 };
 
 inline void pripravBeh() {
-  static Zahadzovac zahadzovac;
   static const bool hotovo = [] {
     koniec::zamenUkoncenie([](int) { throw KoniecBehu{}; });
     zamenCakanie([] {});
-    std::cout.rdbuf(&zahadzovac);
+    // Never destroyed: standard output is flushed into it after static objects are gone.
+    std::cout.rdbuf(new Zahadzovac);
     return true;
   }();
   (void)hotovo;
