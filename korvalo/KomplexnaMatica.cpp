@@ -4,6 +4,7 @@
 
 #include "Riadky.h"
 #include "Rozmery.h"
+#include "Vypis.h"
 #include "koniec.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
@@ -56,14 +57,8 @@ std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  for (std::uint32_t i = 0; i < M.riadky; i++) {
-    out << "\n  ";
-    for (std::uint32_t j = 0; j < M.stlpce; j++) out << M.kprvky[i][j] << "   ";
-  }
-  out << "\n";
-  return out;
+  return vypisRiadky(out, M.riadky, M.stlpce,
+                     [&](std::uint32_t i, std::uint32_t j) { out << M.kprvky[i][j] << "   "; });
 }
 
 KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {

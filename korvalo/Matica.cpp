@@ -7,6 +7,7 @@
 #include "Riadky.h"
 #include "Rozmery.h"
 #include "Vektory.h"
+#include "Vypis.h"
 #include "koniec.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
@@ -58,14 +59,8 @@ std::istream& operator>>(std::istream& in, Matica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  for (std::uint32_t i = 0; i < M.riadky; i++) {
-    out << "\n  ";
-    for (std::uint32_t j = 0; j < M.stlpce; j++) out << std::setw(8) << M.prvky[i][j];
-  }
-  out << "\n";
-  return out;
+  return vypisRiadky(out, M.riadky, M.stlpce,
+                     [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
 }
 
 Matica operator+(const Matica& L, const Matica& R) {

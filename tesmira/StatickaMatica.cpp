@@ -6,6 +6,7 @@
 
 #include "Postupnost.h"
 #include "Vektory.h"
+#include "Vypis.h"
 #include "klaves.h"
 #include "koniec.h"
 
@@ -29,14 +30,8 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  for (std::uint32_t i = 0; i < M.riadky; i++) {
-    out << "\n  ";
-    for (std::uint32_t j = 0; j < M.stlpce; j++) out << std::setw(8) << M.prvky[i][j];
-  }
-  out << "\n";
-  return out;
+  return vypisRiadky(out, M.riadky, M.stlpce,
+                     [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
 }
 
 namespace {
