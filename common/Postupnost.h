@@ -10,12 +10,12 @@
 #include "Priebeh.h"
 
 // `bezny` holds x_1; `volny` and `kontrolny` are work matrices of the same size. Returns the one of
-// the three that holds x_k. `nasob(x, y)` sets y to x * X, `rovne` compares bits, `kopiruj(y, x)` copies.
-template <class M, class Nasob, class Rovne, class Kopiruj>
-M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64_t cenaSucinu, Nasob nasob,
-                   Rovne rovne, Kopiruj kopiruj) {
+// the three that holds x_k. `nasob(x, y)` sets y to x * X; the matrix type provides assignment and
+// `rovnakeBity`, the bit-for-bit comparison.
+template <class M, class Nasob>
+M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64_t cenaSucinu, Nasob nasob) {
   Priebeh priebeh(k, cenaSucinu);
-  kopiruj(*kontrolny, *bezny);
+  *kontrolny = *bezny;
   std::int64_t mocnina = 1;
   std::int64_t dlzka = 0;  // steps since the checkpoint `kontrolny` was taken
   for (std::int64_t m = 2; m <= k; m++) {
@@ -23,7 +23,7 @@ M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64
     std::swap(bezny, volny);
     priebeh.krok(m);
     dlzka++;
-    if (rovne(*bezny, *kontrolny)) {
+    if (rovnakeBity(*bezny, *kontrolny)) {
       // x_m repeats every `dlzka` steps from here on: x_k is the same as x_(m + (k - m) mod dlzka).
       for (std::int64_t zvysok = (k - m) % dlzka; zvysok > 0; zvysok--) {
         nasob(*bezny, *volny);
@@ -32,7 +32,7 @@ M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64
       return bezny;
     }
     if (dlzka == mocnina) {
-      kopiruj(*kontrolny, *bezny);
+      *kontrolny = *bezny;
       mocnina *= 2;
       dlzka = 0;
     }

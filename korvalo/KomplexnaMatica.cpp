@@ -75,6 +75,7 @@ KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   // Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
   // so every element sums in ascending k, with contiguous loops over the columns.
   for (std::uint32_t i = 0; i < L.riadky; i++)
-    for (std::uint32_t k = 0; k < L.stlpce; k++) pripocitajSuciny(VyslMatica.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
+    for (std::uint32_t k = 0; k < L.stlpce; k++)
+      pripocitajSuciny(VyslMatica.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
   return VyslMatica;
 }

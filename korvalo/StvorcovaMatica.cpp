@@ -22,9 +22,7 @@ StvorcovaMatica::StvorcovaMatica(const StvorcovaMatica& S) : Matica() {
 StvorcovaMatica::~StvorcovaMatica() { uvolni(); }
 
 StvorcovaMatica& StvorcovaMatica::operator=(const StvorcovaMatica& S) {
-  if (&S == this) return *this;
-  overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
-  kopirujPrvky(S);
+  Matica::operator=(S);  // the same element copy, self test and size check
   return *this;
 }
 
@@ -52,8 +50,6 @@ StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
   StvorcovaMatica kontrolna(n);
   const StvorcovaMatica& X = *this;
   const std::uint64_t cena = std::uint64_t{n} * n * n;
-  return *clenPostupnosti(
-      &PomMatica, &Y, &kontrolna, k, cena, [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); },
-      [](const StvorcovaMatica& a, const StvorcovaMatica& b) { return rovnakeBity(a, b); },
-      [](StvorcovaMatica& ciel, const StvorcovaMatica& zdroj) { ciel = zdroj; });
+  return *clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
+                          [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); });
 }

@@ -172,7 +172,6 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   StatickaMatica kontrolna;
   const std::uint64_t cena = std::uint64_t{n} * n * n;
   const StatickaMatica& X = *this;
-  return *clenPostupnosti(
-      &PomMatica, &Y, &kontrolna, k, cena, [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); },
-      rovnakeBity, [](StatickaMatica& ciel, const StatickaMatica& zdroj) { ciel = zdroj; });
+  return *clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
+                          [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); });
 }
