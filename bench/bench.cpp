@@ -3,52 +3,43 @@
 // into ratios. A power too slow to run straight is estimated from its reference product (label).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
-#include "KomplexnaMatica.h"
+#include "Alokacie.h"
+#include "PohladyKorvala.h"
+#include "PohladyTesmiry.h"
 #include "Referencia.h"
-#include "StatickaMatica.h"
-#include "StvorcovaMatica.h"
 #include "Vzorky.h"
 
 namespace {
 
-struct Staticka : StatickaMatica {
-  explicit Staticka(const std::vector<double>& x, std::uint32_t n) {
-    riadky = n;
-    stlpce = n;
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++) prvky[i][j] = static_cast<float>(x[i * n + j]);
-    for (std::uint32_t i = 0; i < MAX_ROZMER; i++) riadok[i] = prvky[i];
-  }
-  float* riadok[MAX_ROZMER];
+Husta<float> husta(const std::vector<double>& x, std::uint32_t n) {
+  Husta<float> h(n);
+  for (std::size_t i = 0; i < x.size(); i++) h.prvky[i] = static_cast<float>(x[i]);
+  return h;
+}
+
+StatickaMatica staticka(const std::vector<double>& x, std::uint32_t n) {
+  return StatickaPohlad(n, n, [&](std::uint32_t i, std::uint32_t j) { return static_cast<float>(x[i * n + j]); });
+}
+
+struct Realna : StvorcovaZ {
+  Realna(const std::vector<double>& x, std::uint32_t n)
+      : StvorcovaZ(n, [&](std::uint32_t i, std::uint32_t j) { return x[i * n + j]; }) {}
 };
 
-struct Realna : StvorcovaMatica {
-  Realna(const std::vector<double>& x, std::uint32_t n) : StvorcovaMatica(n) {
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++) prvky[i][j] = x[i * n + j];
-  }
-  Prvok* const* riadky() const { return prvky; }
-};
-
-struct Komplexna : KomplexnaMatica {
-  Komplexna(const std::vector<double>& x, std::uint32_t n) : KomplexnaMatica(n) {
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++)
-        kprvky[i][j] = Komplex(static_cast<float>(x[i * n + j]), static_cast<float>(x[(j * n + i)]));
-  }
-  const Komplex& at(std::uint32_t i, std::uint32_t j) const { return kprvky[i][j]; }
+struct Komplexna : KomplexnaPohlad {
+  Komplexna(const std::vector<double>& x, std::uint32_t n)
+      : KomplexnaPohlad(n, [&](std::uint32_t i, std::uint32_t j) {
+          return Komplex(static_cast<float>(x[i * n + j]), static_cast<float>(x[(j * n + i)]));
+        }) {}
 };
 
 constexpr std::uint32_t N = MAX_ROZMER;
 
 void tesmiraSucinReferencia(benchmark::State& stav) {
-  Staticka a(ortogonalna(N, 1), N);
-  Staticka v(ortogonalna(N, 2), N);
+  const Husta<float> a = husta(ortogonalna(N, 1), N);
+  Husta<float> v(N);
   for (auto _ : stav) {
-    referencnySucin<float>(a.riadok, a.riadok, v.riadok, N, N, N);
+    referencnySucin<float>(a.riadky.data(), a.riadky.data(), v.riadky.data(), N, N, N);
     benchmark::DoNotOptimize(v);
     benchmark::ClobberMemory();
   }
@@ -56,27 +47,25 @@ void tesmiraSucinReferencia(benchmark::State& stav) {
 BENCHMARK(tesmiraSucinReferencia)->Name("tesmira_sucin_20/referencia");
 
 void tesmiraSucin(benchmark::State& stav) {
-  const Staticka a(ortogonalna(N, 1), N);
+  const StatickaMatica a = staticka(ortogonalna(N, 1), N);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
 BENCHMARK(tesmiraSucin)->Name("tesmira_sucin_20/rychly");
 
 void tesmiraMocninaReferencia(benchmark::State& stav) {
-  Husta<float> x(N);
-  const std::vector<double> q = ortogonalna(N, 3);
-  for (std::size_t i = 0; i < q.size(); i++) x.prvky[i] = static_cast<float>(q[i]);
+  const Husta<float> x = husta(ortogonalna(N, 3), N);
   for (auto _ : stav) benchmark::DoNotOptimize(referencnaMocnina(x, stav.range(0)));
 }
 BENCHMARK(tesmiraMocninaReferencia)->Name("tesmira_mocnina_husta/referencia")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void tesmiraMocnina(benchmark::State& stav) {
-  const Staticka x(ortogonalna(N, 3), N);
+  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
   for (auto _ : stav) benchmark::DoNotOptimize(x.umocni(static_cast<std::int32_t>(stav.range(0))));
 }
 BENCHMARK(tesmiraMocnina)->Name("tesmira_mocnina_husta/rychly")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void tesmiraObrovska(benchmark::State& stav, Druh druh) {
-  const Staticka x(opakujucaSa(N, druh), N);
+  const StatickaMatica x = staticka(opakujucaSa(N, druh), N);
   for (auto _ : stav) benchmark::DoNotOptimize(x.umocni(2147483647));
   stav.SetLabel("odhad:tesmira_sucin_20/referencia*2147483646");
 }
@@ -145,32 +134,22 @@ void komplexnySucin(benchmark::State& stav) {
 }
 BENCHMARK(komplexnySucin)->Name("korvalo_komplexny_sucin/rychly")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-long alokacie = 0;
-
 // Array allocations made by one step of the power: the difference between 12 and 2 products.
 void alokacieNaKrok(benchmark::State& stav) {
   const Realna a(ortogonalna(20, 8), 20);
   double naKrok = 0;
   for (auto _ : stav) {
-    alokacie = 0;
+    const Sledovanie dva;
     benchmark::DoNotOptimize(a.umocni(2));
-    const long dva = alokacie;
-    alokacie = 0;
+    const long pri2 = dva.alokacie();
+    const Sledovanie dvanast;
     benchmark::DoNotOptimize(a.umocni(12));
-    naKrok = static_cast<double>(alokacie - dva) / 10;
+    naKrok = static_cast<double>(dvanast.alokacie() - pri2) / 10;
   }
   stav.counters["new[] na krok"] = naKrok;
 }
 BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 
 }  // namespace
-
-void* operator new[](std::size_t velkost) {
-  ++alokacie;
-  if (void* p = std::malloc(velkost == 0 ? 1 : velkost)) return p;
-  throw std::bad_alloc();
-}
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

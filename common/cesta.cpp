@@ -5,6 +5,7 @@
 #include "koniec.h"
 #include "platforma.h"
 
+namespace cesta {
 namespace {
 const char* const CHYBA_MODULU = "Module handle is NULL.\n\n";
 const char* const CHYBA_CESTY = "Nepodarila sa zistit cesta k exe-suboru.\n";
@@ -34,3 +35,5 @@ void buildInputPath(const char* name, char (&nameoffile)[DLZKA_CESTY]) {
   }
   if (!zlozCestu(current_path, name, nameoffile, sizeof nameoffile)) koniec::ukonciBeh(CHYBA_CESTY);
 }
+
+}  // namespace cesta

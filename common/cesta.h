@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace cesta {
+
 constexpr std::size_t DLZKA_CESTY = 255;  // the callers' buffer, terminating NUL included
 
 // Fills `nameoffile` with <executable's folder>inputs<separator><name>. Ends the run when the
@@ -12,3 +14,5 @@ void buildInputPath(const char* name, char (&nameoffile)[DLZKA_CESTY]);
 // Joins folder, "inputs", the separator and the name into `ciel` of `velkost` bytes;
 // false, with `ciel` left empty, when the result and its NUL do not fit.
 bool zlozCestu(const char* priecinok, const char* name, char* ciel, std::size_t velkost);
+
+}  // namespace cesta

@@ -2,6 +2,8 @@
 
 #include "koniec.h"
 
+namespace exponent {
+
 std::int32_t nacitajExponent(std::istream& vstup) {
   std::int32_t Exponent = 0;
   do {
@@ -25,3 +27,5 @@ const char* priponaMocniny(std::int32_t exponent) {
       return "-ta mocnina matice A je:";
   }
 }
+
+}  // namespace exponent

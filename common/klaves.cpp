@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "platforma.h"
 
+namespace klaves {
 namespace {
 
 void cakajNaKonzole() {
@@ -19,8 +21,6 @@ CakanieNaKlaves cakanie = &cakajNaKonzole;
 
 void cakajNaKlaves() { cakanie(); }
 
-CakanieNaKlaves zamenCakanie(CakanieNaKlaves nove) {
-  CakanieNaKlaves stare = cakanie;
-  cakanie = nove;
-  return stare;
-}
+CakanieNaKlaves zamenCakanie(CakanieNaKlaves nove) { return std::exchange(cakanie, nove); }
+
+}  // namespace klaves

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "klaves.h"
 
@@ -13,15 +14,11 @@ Ukoncenie ukoncenie = &ukonciProces;
 
 void ukonciBeh(const char* sprava) {
   std::cout << sprava;
-  cakajNaKlaves();
+  klaves::cakajNaKlaves();
   ukoncenie(1);
   std::exit(1);  // a handler that returns must not let the failed operation go on
 }
 
-Ukoncenie zamenUkoncenie(Ukoncenie nove) {
-  Ukoncenie stare = ukoncenie;
-  ukoncenie = nove;
-  return stare;
-}
+Ukoncenie zamenUkoncenie(Ukoncenie nove) { return std::exchange(ukoncenie, nove); }
 
 }  // namespace koniec

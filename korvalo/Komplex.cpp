@@ -35,17 +35,6 @@ Komplex operator*(const Komplex& a, const Komplex& b) {
   return Z;
 }
 
-void pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n) {
-  const float re = a.re;
-  const float im = a.im;
-  for (std::uint32_t j = 0; j < n; j++) {
-    const float sucinRe = (re * riadok[j].re) - (im * riadok[j].im);
-    const float sucinIm = (re * riadok[j].im) + (im * riadok[j].re);
-    suma[j].re = suma[j].re + sucinRe;
-    suma[j].im = suma[j].im + sucinIm;
-  }
-}
-
 namespace {
 // Bytes above 127 are letters of some code page, never whitespace; isspace must not see them negative.
 bool jeMedzera(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }

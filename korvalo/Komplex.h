@@ -2,7 +2,6 @@
 // in a fixed-width layout so that the elements of a complex matrix stand in columns.
 #pragma once
 
-#include <cstdint>
 #include <istream>
 #include <ostream>
 
@@ -18,11 +17,10 @@ class Komplex {
 
   friend Komplex operator+(const Komplex& a, const Komplex& b);
   friend Komplex operator*(const Komplex& a, const Komplex& b);
-  // suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
-  // each product and sum rounded exactly as the operators above round them.
-  friend void pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n);
   friend std::istream& operator>>(std::istream& in, Komplex& z);
   friend std::ostream& operator<<(std::ostream& out, const Komplex& z);
+  // The complex matrix product reads and writes the parts directly, in its own loop.
+  friend class KomplexnaMatica;
 
  protected:
   float re;

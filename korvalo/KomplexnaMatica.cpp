@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "Riadky.h"
+#include "alokacia.h"
 #include "Rozmery.h"
-#include "Vypis.h"
+#include "vypis.h"
 #include "koniec.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
@@ -13,7 +13,7 @@ KomplexnaMatica::KomplexnaMatica(std::uint32_t n) : StvorcovaMatica(), Komplex()
   const Komplex zero(0, 0);
   stlpce = n;
   riadky = n;
-  kprvky = alokujRiadky<Komplex>(riadky, stlpce);
+  kprvky = alokacia::alokujRiadky<Komplex>(riadky, stlpce);
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) kprvky[i][j] = zero;
 }
@@ -21,11 +21,11 @@ KomplexnaMatica::KomplexnaMatica(std::uint32_t n) : StvorcovaMatica(), Komplex()
 KomplexnaMatica::KomplexnaMatica(const KomplexnaMatica& S) : StvorcovaMatica(), Komplex(), kprvky(nullptr) {
   riadky = S.riadky;
   stlpce = S.stlpce;
-  kprvky = alokujRiadky<Komplex>(riadky, stlpce);
+  kprvky = alokacia::alokujRiadky<Komplex>(riadky, stlpce);
   kopirujKPrvky(S);
 }
 
-KomplexnaMatica::~KomplexnaMatica() { uvolniRiadky(kprvky, riadky); }
+KomplexnaMatica::~KomplexnaMatica() { alokacia::uvolniRiadky(kprvky, riadky); }
 
 void KomplexnaMatica::kopirujKPrvky(const KomplexnaMatica& S) {
   for (std::uint32_t i = 0; i < riadky; i++)
@@ -57,7 +57,7 @@ std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
-  return vypisRiadky(out, M.riadky, M.stlpce,
+  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
                      [&](std::uint32_t i, std::uint32_t j) { out << M.kprvky[i][j] << "   "; });
 }
 
@@ -69,6 +69,17 @@ KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   return VyslMatica;
 }
 
+void KomplexnaMatica::pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n) {
+  const float re = a.re;
+  const float im = a.im;
+  for (std::uint32_t j = 0; j < n; j++) {
+    const float sucinRe = (re * riadok[j].re) - (im * riadok[j].im);
+    const float sucinIm = (re * riadok[j].im) + (im * riadok[j].re);
+    suma[j].re = suma[j].re + sucinRe;
+    suma[j].im = suma[j].im + sucinIm;
+  }
+}
+
 KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
@@ -76,6 +87,6 @@ KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   // so every element sums in ascending k, with contiguous loops over the columns.
   for (std::uint32_t i = 0; i < L.riadky; i++)
     for (std::uint32_t k = 0; k < L.stlpce; k++)
-      pripocitajSuciny(VyslMatica.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
+      KomplexnaMatica::pripocitajSuciny(VyslMatica.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
   return VyslMatica;
 }

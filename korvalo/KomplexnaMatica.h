@@ -25,4 +25,7 @@ class KomplexnaMatica : public StvorcovaMatica, public Komplex {
 
  private:
   void kopirujKPrvky(const KomplexnaMatica& S);  // S's elements over this matrix's dimensions
+  // suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
+  // each product and sum rounded exactly as Komplex's operators round them.
+  static void pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n);
 };

@@ -4,11 +4,12 @@
 #include <iomanip>
 #include <iostream>
 
-#include "Riadky.h"
 #include "Rozmery.h"
-#include "Vektory.h"
-#include "Vypis.h"
+#include "alokacia.h"
+#include "jadro.h"
 #include "koniec.h"
+#include "vektory.h"
+#include "vypis.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
 
@@ -22,7 +23,7 @@ Matica::Matica(const Matica& S) : riadky(S.riadky), stlpce(S.stlpce), prvky(null
 Matica::~Matica() { uvolni(); }
 
 void Matica::alokuj() {
-  prvky = alokujRiadky<Prvok>(riadky, stlpce);
+  prvky = alokacia::alokujRiadky<Prvok>(riadky, stlpce);
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = 0.0;
 }
@@ -32,7 +33,7 @@ void Matica::kopirujPrvky(const Matica& S) {
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = S.prvky[i][j];
 }
 
-void Matica::uvolni() { uvolniRiadky(prvky, riadky); }
+void Matica::uvolni() { alokacia::uvolniRiadky(prvky, riadky); }
 
 Matica& Matica::operator=(const Matica& S) {
   if (&S == this) return *this;
@@ -59,7 +60,7 @@ std::istream& operator>>(std::istream& in, Matica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
-  return vypisRiadky(out, M.riadky, M.stlpce,
+  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
                      [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
 }
 
@@ -73,29 +74,31 @@ Matica operator+(const Matica& L, const Matica& R) {
 
 namespace {
 
-// Rows i .. i + R - 1 and W columns from j of the product, W the lanes of V vectors Vec, held in
-// registers while k runs over the inner dimension: every element starts at +0.0 and adds its
-// terms in ascending k, one rounded product and one rounded sum at a time, exactly as the
+using namespace vektory;
+
+// A tile of the product: rows i .. i + VYSKA - 1 and the columns of VEKTOROV vectors from column j,
+// held in registers while k runs over the inner dimension. Every element starts at +0.0 and adds
+// its terms in ascending k, one rounded product and one rounded sum at a time, exactly as the
 // straightforward loop does.
-template <class Vec, std::uint32_t R, std::uint32_t V>
+template <class Vec, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
 MATICE_VNORENE void dlazdica(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t i, std::uint32_t j,
                              std::uint32_t vnutorny) {
   constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
-  Vec s[R][V] = {};
+  Vec s[VYSKA][VEKTOROV] = {};
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     const Prvok* riadok = p[k] + j;
-    for (std::uint32_t r = 0; r < R; r++) {
+    for (std::uint32_t r = 0; r < VYSKA; r++) {
       Vec a;
       vsade(a, l[i + r][k]);
-      for (std::uint32_t c = 0; c < V; c++) {
+      for (std::uint32_t c = 0; c < VEKTOROV; c++) {
         Vec b;
         nacitaj(b, riadok + c * PRUHY);
         s[r][c] += a * b;
       }
     }
   }
-  for (std::uint32_t r = 0; r < R; r++)
-    for (std::uint32_t c = 0; c < V; c++) uloz(v[i + r] + j + c * PRUHY, s[r][c]);
+  for (std::uint32_t r = 0; r < VYSKA; r++)
+    for (std::uint32_t c = 0; c < VEKTOROV; c++) uloz(v[i + r] + j + c * PRUHY, s[r][c]);
 }
 
 // One column of the product, where too few are left for a vector.
@@ -108,19 +111,20 @@ MATICE_VNORENE void stlpec(Prvok* const* l, Prvok* const* p, Prvok* const* v, st
   }
 }
 
-// Panels of columns, each for all rows: the panel's part of R stays in the first-level cache
-// while the tiles go down the rows of L. Tiles of 4 rows and two vectors keep 8 accumulators.
+// Panels of columns, each for all rows: the panel's part of the right operand stays in the
+// first-level cache while the tiles go down the rows of the left one. Tiles of 4 rows and two
+// vectors keep 8 accumulators.
 template <class Vec>
 MATICE_VNORENE void nasobPanelmi(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  constexpr std::uint32_t R = 4;
-  constexpr std::uint32_t V = 2;
-  constexpr std::uint32_t SIRKA = V * sizeof(Vec) / sizeof(Prvok);
+  constexpr std::uint32_t VYSKA = 4;
+  constexpr std::uint32_t VEKTOROV = 2;
+  constexpr std::uint32_t SIRKA = VEKTOROV * sizeof(Vec) / sizeof(Prvok);
   std::uint32_t j = 0;
   for (; j + SIRKA <= stlpce; j += SIRKA) {
     std::uint32_t i = 0;
-    for (; i + R <= riadky; i += R) dlazdica<Vec, R, V>(l, p, v, i, j, vnutorny);
-    for (; i < riadky; i++) dlazdica<Vec, 1, V>(l, p, v, i, j, vnutorny);
+    for (; i + VYSKA <= riadky; i += VYSKA) dlazdica<Vec, VYSKA, VEKTOROV>(l, p, v, i, j, vnutorny);
+    for (; i < riadky; i++) dlazdica<Vec, 1, VEKTOROV>(l, p, v, i, j, vnutorny);
   }
   for (; j < stlpce; j++) stlpec(l, p, v, j, riadky, vnutorny);
 }
@@ -136,8 +140,7 @@ MATICE_CIEL_AVX2 void nasobAvx2(const Matica::Riadky& l, const Matica::Riadky& p
 
 void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica) {
 #if MATICE_AVX2
-  static const bool avx2 = maAvx2();
-  if (avx2) return nasobAvx2(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
+  if (jadro::zvoleny() == jadro::Variant::avx2) return nasobAvx2(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
 #endif
   nasobPanelmi<D2>(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
 }

@@ -30,8 +30,8 @@ class Matica {
   friend Matica operator+(const Matica& L, const Matica& R);
   friend Matica operator*(const Matica& L, const Matica& R);
 
-  // L * R written into VyslMatica (L's rows, R's columns), with no dimension check; bit for bit
-  // what operator* computes.
+  // L * R written into VyslMatica, which already has L's rows and R's columns; no dimension check.
+  // Bit for bit what operator* computes.
   friend void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica);
   // Same dimensions and the same bits in every element.
   friend bool rovnakeBity(const Matica& A, const Matica& B);

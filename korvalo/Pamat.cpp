@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Komplex.h"
 #include "Matica.h"
@@ -45,10 +46,6 @@ void overDostatok(std::uint64_t bajty) {
   if (bajty > rozpocet()) ukonciPreNedostatok();
 }
 
-Rozpocet zamenRozpocet(Rozpocet novy) {
-  Rozpocet stary = rozpocet;
-  rozpocet = novy;
-  return stary;
-}
+Rozpocet zamenRozpocet(Rozpocet novy) { return std::exchange(rozpocet, novy); }
 
 }  // namespace pamat

@@ -68,9 +68,9 @@ int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   StvorcovaMatica& B = *matice.B;
   std::cout << "\n  Z textoveho suboru boli nacitane matice A a KA:" << A << *matice.KA;
   std::cout << "\n  Zadajte prirodzene cislo ako exponent matice A!\n    Exponent=";
-  const std::int32_t Exponent = nacitajExponent(klavesnica);
+  const std::int32_t Exponent = exponent::nacitajExponent(klavesnica);
   B = A.umocni(Exponent);
-  std::cout << std::endl << Exponent << priponaMocniny(Exponent);
+  std::cout << std::endl << Exponent << exponent::priponaMocniny(Exponent);
   std::cout << B;
   styriOperacie(B, A, REALNE);
   styriOperacie(*matice.KB, static_cast<const KomplexnaMatica&>(*matice.KA), KOMPLEXNE);
@@ -79,7 +79,7 @@ int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   matice.KA.reset();
   matice.B.reset();
   matice.A.reset();
-  cakajNaKlaves();
+  klaves::cakajNaKlaves();
   return 0;
 }
 
@@ -88,8 +88,8 @@ int spustiKorvalo() {
             << "z klavesnice prirodzene cislo k a na obrazovku a do textoveho\n"
             << "suboru vypise k-tu mocninu matice A spolu s vysledkami dalsich\n"
             << "operacii s realnymi a komplexnymi maticami.";
-  char nameoffile[DLZKA_CESTY];
-  buildInputPath("MATICE.TXT", nameoffile);
+  char nameoffile[cesta::DLZKA_CESTY];
+  cesta::buildInputPath("MATICE.TXT", nameoffile);
   std::ifstream in(nameoffile);
   MaticeBehu matice;
   nacitajMatice(in, matice);

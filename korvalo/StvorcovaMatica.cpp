@@ -1,6 +1,6 @@
 #include "StvorcovaMatica.h"
 
-#include "Postupnost.h"
+#include "postupnost.h"
 #include "Rozmery.h"
 #include "koniec.h"
 
@@ -50,6 +50,6 @@ StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
   StvorcovaMatica kontrolna(n);
   const StvorcovaMatica& X = *this;
   const std::uint64_t cena = std::uint64_t{n} * n * n;
-  return *clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
+  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
                           [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); });
 }

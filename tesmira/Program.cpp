@@ -15,12 +15,12 @@ StatickaMatica nacitajMaticu(std::istream& subor) {
 
 int dokonciBeh(const StatickaMatica& A, std::istream& klavesnica) {
   std::cout << "\n\n  Zadajte prirodzene cislo ako exponent matice A!\n  Exponent=";
-  const std::int32_t Exponent = nacitajExponent(klavesnica);
+  const std::int32_t Exponent = exponent::nacitajExponent(klavesnica);
   const StatickaMatica B = A.umocni(Exponent);
   std::cout << "\n  Z textoveho suboru sa nacitala matica A:\n" << A;
-  std::cout << "\n  " << Exponent << priponaMocniny(Exponent) << "\n";
+  std::cout << "\n  " << Exponent << exponent::priponaMocniny(Exponent) << "\n";
   std::cout << B;
-  cakajNaKlaves();
+  klaves::cakajNaKlaves();
   return 0;
 }
 
@@ -28,8 +28,8 @@ int spustiTesmiru() {
   std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
             << "z klavesnice prirodzene cislo k a na obrazovku vypise k-tu \n"
             << "mocninu matice A.";
-  char nameoffile[DLZKA_CESTY];
-  buildInputPath("MATICA.TXT", nameoffile);
+  char nameoffile[cesta::DLZKA_CESTY];
+  cesta::buildInputPath("MATICA.TXT", nameoffile);
   std::ifstream in(nameoffile);
   const StatickaMatica A = nacitajMaticu(in);
   in.close();

@@ -4,11 +4,12 @@
 #include <iomanip>
 #include <iostream>
 
-#include "Postupnost.h"
-#include "Vektory.h"
-#include "Vypis.h"
+#include "jadro.h"
 #include "klaves.h"
 #include "koniec.h"
+#include "postupnost.h"
+#include "vektory.h"
+#include "vypis.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
   for (std::uint32_t i = 0; i < riadky; i++)
@@ -30,17 +31,19 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
-  return vypisRiadky(out, M.riadky, M.stlpce,
+  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
                      [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
 }
 
 namespace {
 
+using namespace vektory;
+
 // A row of 20 accumulators in registers: five SSE vectors in the baseline, 8 + 8 + 4 with AVX2.
 struct RiadokSse {
   F4 c[5];
   MATICE_VNORENE void nacitaj(const float* r) {
-    for (int q = 0; q < 5; q++) ::nacitaj(c[q], r + 4 * q);
+    for (int q = 0; q < 5; q++) vektory::nacitaj(c[q], r + 4 * q);
   }
   MATICE_VNORENE void pripocitaj(float x, const RiadokSse& b) {
     F4 a;
@@ -48,7 +51,7 @@ struct RiadokSse {
     for (int q = 0; q < 5; q++) c[q] += a * b.c[q];
   }
   MATICE_VNORENE void uloz(float* r) const {
-    for (int q = 0; q < 5; q++) ::uloz(r + 4 * q, c[q]);
+    for (int q = 0; q < 5; q++) vektory::uloz(r + 4 * q, c[q]);
   }
 };
 
@@ -57,9 +60,9 @@ struct RiadokAvx {
   F8 druha;
   F4 koniec;
   MATICE_VNORENE void nacitaj(const float* r) {
-    ::nacitaj(prva, r);
-    ::nacitaj(druha, r + 8);
-    ::nacitaj(koniec, r + 16);
+    vektory::nacitaj(prva, r);
+    vektory::nacitaj(druha, r + 8);
+    vektory::nacitaj(koniec, r + 16);
   }
   MATICE_VNORENE void pripocitaj(float x, const RiadokAvx& b) {
     F8 a;
@@ -71,41 +74,41 @@ struct RiadokAvx {
     koniec += a4 * b.koniec;
   }
   MATICE_VNORENE void uloz(float* r) const {
-    ::uloz(r, prva);
-    ::uloz(r + 8, druha);
-    ::uloz(r + 16, koniec);
+    vektory::uloz(r, prva);
+    vektory::uloz(r + 8, druha);
+    vektory::uloz(r + 16, koniec);
   }
 };
 
 static_assert(MAX_ROZMER == 20, "the row types hold 20 columns");
 
-// R rows of the product at once: every element starts at +0.0 and adds its terms in ascending k,
+// RIADKOV rows of the product at once: every element starts at +0.0 and adds its terms in ascending k,
 // one rounded product and one rounded sum at a time, as the straightforward loop does.
-template <class Riadok, std::uint32_t R>
+template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
                                 StatickaMatica::Prvky& v, std::uint32_t i, std::uint32_t vnutorny,
                                 std::uint32_t stlpce) {
-  Riadok suma[R] = {};
+  Riadok suma[RIADKOV] = {};
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     Riadok riadok;
     riadok.nacitaj(b[k]);
-    for (std::uint32_t r = 0; r < R; r++) suma[r].pripocitaj(a[i + r][k], riadok);
+    for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(a[i + r][k], riadok);
   }
   // Whole rows are stored; the columns past the result's own are set back to the zeros that every
   // matrix keeps there.
-  for (std::uint32_t r = 0; r < R; r++) {
+  for (std::uint32_t r = 0; r < RIADKOV; r++) {
     suma[r].uloz(v[i + r]);
     for (std::uint32_t j = stlpce; j < MAX_ROZMER; j++) v[i + r][j] = 0.0f;
   }
 }
 
-// R is as many rows as the registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers.
-template <class Riadok, std::uint32_t R>
+// RIADKOV is as many rows as the registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers.
+template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobVsetky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
                                 StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
                                 std::uint32_t stlpce) {
   std::uint32_t i = 0;
-  for (; i + R <= riadky; i += R) nasobRiadky<Riadok, R>(a, b, v, i, vnutorny, stlpce);
+  for (; i + RIADKOV <= riadky; i += RIADKOV) nasobRiadky<Riadok, RIADKOV>(a, b, v, i, vnutorny, stlpce);
   for (; i < riadky; i++) nasobRiadky<Riadok, 1>(a, b, v, i, vnutorny, stlpce);
 }
 
@@ -120,11 +123,9 @@ MATICE_CIEL_AVX2 void nasobAvx2(const StatickaMatica::Prvky& a, const StatickaMa
 }  // namespace
 
 void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica) {
-  VyslMatica.riadky = A.riadky;
-  VyslMatica.stlpce = B.stlpce;
 #if MATICE_AVX2
-  static const bool avx2 = maAvx2();
-  if (avx2) return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+  if (jadro::zvoleny() == jadro::Variant::avx2)
+    return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
 #endif
   nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
 }
@@ -133,8 +134,10 @@ StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
   StatickaMatica VyslMatica;
   if (A.stlpce != B.riadky) {
     std::cout << "\n  Matice sa nedaju nasobit!";
-    cakajNaKlaves();
+    klaves::cakajNaKlaves();
   }
+  VyslMatica.riadky = A.riadky;
+  VyslMatica.stlpce = B.stlpce;
   nasobDo(A, B, VyslMatica);
   return VyslMatica;
 }
@@ -172,6 +175,6 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   StatickaMatica kontrolna;
   const std::uint64_t cena = std::uint64_t{n} * n * n;
   const StatickaMatica& X = *this;
-  return *clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
+  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
                           [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); });
 }

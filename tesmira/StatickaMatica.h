@@ -24,8 +24,8 @@ class StatickaMatica {
   friend StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B);
   friend StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B);
 
-  // The product A * B written into `VyslMatica`, a matrix that holds zeros outside A's rows and B's
-  // columns; no dimension check, no warning. Bit for bit what operator* computes.
+  // The product A * B written into `VyslMatica`, which already has A's rows and B's columns and
+  // holds zeros outside them; no dimension check, no warning. Bit for bit what operator* computes.
   friend void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica);
   // Same counts and the same bits in every element in use.
   friend bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B);

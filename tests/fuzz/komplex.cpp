@@ -3,16 +3,13 @@
 #include <cctype>
 #include <sstream>
 
-#include "Harness.h"
-#include "Komplex.h"
+#include "Fuzz.h"
+#include "Zachytenie.h"
+#include "PohladyKorvala.h"
 
 namespace {
 
-struct Casti : Komplex {
-  explicit Casti(const Komplex& z) : Komplex(z) {}
-  float r() const { return re; }
-  float i() const { return im; }
-};
+using Casti = KomplexPohlad;
 
 // What the syntax makes of inputs that raise no question of float parsing (short runs of digits,
 // no point, exponent or hex mark after them): the characters consumed and the value stored.
@@ -65,7 +62,7 @@ bool ocakavane(const std::string& t, std::size_t p, Ocakavane& o) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  pripravBeh();
+  Zachytenie zachytenie;
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   Komplex z(9, 9);

@@ -1,29 +1,29 @@
 // The element readers of Matica and KomplexnaMatica at small sizes: a failed stream ends the run,
 // an accepted matrix prints, and a real one reads back to the same text.
 #include <cmath>
+#include <functional>
 #include <sstream>
 
-#include "Harness.h"
+#include "Fuzz.h"
+#include "Zachytenie.h"
 #include "Text.h"
 #include "KomplexnaMatica.h"
 
 namespace {
 
-struct Pohlad : Matica {
-  explicit Pohlad(const Matica& M) : Matica(M) {}
-  bool citatelna() const {
-    for (std::uint32_t i = 0; i < riadky; i++)
-      for (std::uint32_t j = 0; j < stlpce; j++)
-        if (!std::isfinite(prvky[i][j]) || std::fabs(prvky[i][j]) >= 9999.0) return false;
-    return true;
-  }
-};
+bool citatelna(const Matica& M) {
+  for (std::uint32_t i = 0; i < M.pocetRiadkov(); i++)
+    for (std::uint32_t j = 0; j < M.pocetStlpcov(); j++)
+      if (!std::isfinite(M.prvok(i, j)) || std::fabs(M.prvok(i, j)) >= 9999.0) return false;
+  return true;
+}
 
+bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  pripravBeh();
+  Zachytenie zachytenie;
   if (size < 1) return 0;
   const std::uint32_t riadky = data[0] % 4;
   const std::uint32_t stlpce = (data[0] / 4) % 4;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     OVER(!in.fail());
     const std::string vypis = vytlac(M);
-    if (Pohlad(M).citatelna()) {
+    if (citatelna(M)) {
       std::istringstream znova(vypis);
       Matica N(riadky, stlpce);
       znova >> N;

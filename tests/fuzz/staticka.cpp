@@ -1,46 +1,43 @@
 // StatickaMatica: the reader on any bytes, then the printer and the power of what it accepted.
 #include <cmath>
+#include <functional>
 #include <sstream>
 
-#include "Harness.h"
+#include "Fuzz.h"
+#include "PohladyTesmiry.h"
 #include "Text.h"
-#include "StatickaMatica.h"
+#include "Zachytenie.h"
 
 namespace {
 
-struct Pohlad : StatickaMatica {
-  explicit Pohlad(const StatickaMatica& M) : StatickaMatica(M) {}
-  bool vPoli() const { return riadky <= MAX_ROZMER && stlpce <= MAX_ROZMER; }
-  // Every printed element fits its field with a blank to spare, so the text reads back token by token.
-  bool citatelna() const {
-    for (std::uint32_t i = 0; i < riadky; i++)
-      for (std::uint32_t j = 0; j < stlpce; j++)
-        if (!std::isfinite(prvky[i][j]) || std::fabs(prvky[i][j]) >= 9999.0f) return false;
-    return true;
-  }
-  std::string rozmery() const { return std::to_string(riadky) + " " + std::to_string(stlpce); }
-  bool stvorcova() const { return riadky == stlpce; }
-};
+// Every printed element fits its field with a blank to spare, so the text reads back token by token.
+bool citatelna(const StatickaPohlad& p) {
+  for (std::uint32_t i = 0; i < p.r(); i++)
+    for (std::uint32_t j = 0; j < p.c(); j++)
+      if (!std::isfinite(p.at(i, j)) || std::fabs(p.at(i, j)) >= 9999.0f) return false;
+  return true;
+}
 
+bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  pripravBeh();
+  Zachytenie zachytenie;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   StatickaMatica M;
   if (skonciloChybou([&] { in >> M; })) return 0;
-  const Pohlad p(M);
-  OVER(p.vPoli());
+  const StatickaPohlad p(M);
+  OVER(p.r() <= MAX_ROZMER && p.c() <= MAX_ROZMER);
   const std::string text = vytlac(M);
-  if (p.citatelna()) {
-    std::istringstream znova(p.rozmery() + text);
+  if (citatelna(p)) {
+    std::istringstream znova(std::to_string(p.r()) + " " + std::to_string(p.c()) + text);
     StatickaMatica N;
     znova >> N;
     OVER(vytlac(N) == text);
   }
   const std::int32_t k = size > 0 ? data[size - 1] % 8 : 2;
   const bool chyba = skonciloChybou([&] { vytlac(M.umocni(k)); });
-  OVER(chyba == !p.stvorcova());
+  OVER(chyba == (p.r() != p.c()));
   return 0;
 }

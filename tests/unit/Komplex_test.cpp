@@ -4,16 +4,13 @@
 #include <iterator>
 #include <sstream>
 
+#include "PohladyKorvala.h"
 #include "Text.h"
 #include "gtest/gtest.h"
 
 namespace {
 
-struct Pohlad : Komplex {
-  explicit Pohlad(const Komplex& z) : Komplex(z) {}
-  float r() const { return re; }
-  float i() const { return im; }
-};
+using Pohlad = KomplexPohlad;
 
 std::string zvysok(std::istringstream& in) {
   in.clear();

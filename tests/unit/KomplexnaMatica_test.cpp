@@ -3,19 +3,15 @@
 #include <sstream>
 #include <vector>
 
-#include "Alokacie.h"
+#include "UvolnenieRiadkov.h"
 #include "Beh.h"
+#include "PohladyKorvala.h"
 #include "Text.h"
 
 namespace {
 
 // Sees the protected parts: the complex elements, the real storage and the Komplex base.
-struct Pohlad : KomplexnaMatica {
-  explicit Pohlad(const KomplexnaMatica& M) : KomplexnaMatica(M) {}
-  std::string prvok(std::uint32_t i, std::uint32_t j) const { return vytlac(kprvky[i][j]); }
-  bool bezRealnychPrvkov() const { return prvky == nullptr; }
-  std::string zaklad() const { return vytlac(static_cast<const Komplex&>(*this)); }
-};
+using Pohlad = KomplexnaPohlad;
 
 KomplexnaMatica komplexna(std::uint32_t n, const std::string& prvky) {
   KomplexnaMatica M(n);
@@ -31,7 +27,7 @@ void ocakavaj(const KomplexnaMatica& M, std::uint32_t n, const std::string& prvk
   EXPECT_EQ(vytlac(M), vytlac(komplexna(n, prvky)));
   const Pohlad p(M);
   EXPECT_TRUE(p.bezRealnychPrvkov());
-  EXPECT_EQ(p.zaklad(), vytlac(Komplex()));
+  EXPECT_EQ(vytlac(p.zaklad()), vytlac(Komplex()));
 }
 
 using KomplexnaMaticaTest = Beh;

@@ -1,33 +1,17 @@
 // The optimised products and power of korvalo against the straightforward loops: i-j-k sums in
-// binary64 for real matrices, Suma = Suma + a * b with the Komplex operators for complex ones.
+// binary64 for real matrices on every kernel, Suma = Suma + a * b with the Komplex operators for
+// complex ones.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "KomplexnaMatica.h"
+#include "Jadra.h"
 #include "Nahodne.h"
+#include "PohladyKorvala.h"
 #include "Referencia.h"
-#include "StvorcovaMatica.h"
+#include "Vzorky.h"
 
 namespace {
-
-struct Realna : StvorcovaMatica {
-  Realna(std::uint32_t n, std::mt19937& g) : StvorcovaMatica(n) {
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++) prvky[i][j] = nahodnaHodnota<Prvok>(g);
-  }
-  Realna(std::uint32_t n, const std::vector<Prvok>& p) : StvorcovaMatica(n) {
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++) prvky[i][j] = p[i * n + j];
-  }
-};
-
-struct Obdlznikova : Matica {
-  Obdlznikova(std::uint32_t r, std::uint32_t c, std::mt19937& g) : Matica(r, c) {
-    for (std::uint32_t i = 0; i < r; i++)
-      for (std::uint32_t j = 0; j < c; j++) prvky[i][j] = nahodnaHodnota<Prvok>(g);
-  }
-};
 
 using Pole = Husta<Prvok>;
 
@@ -46,77 +30,107 @@ Pole sucin(const Matica& L, const Matica& R) {
   return v;
 }
 
-void porovnaj(const Matica& M, const Pole& referencia) {
+void porovnaj(const Matica& M, const Pole& referencia, Podiel* podiel = nullptr) {
   const std::uint32_t c = M.pocetStlpcov();
   ASSERT_EQ(std::size_t{M.pocetRiadkov()} * c, referencia.prvky.size());
   for (std::uint32_t i = 0; i < M.pocetRiadkov(); i++)
-    for (std::uint32_t j = 0; j < c; j++)
-      ASSERT_TRUE(rovnakeAkoReferencia(M.prvok(i, j), referencia.prvky[std::size_t{i} * c + j])) << i << "," << j;
+    for (std::uint32_t j = 0; j < c; j++) {
+      const Prvok r = referencia.prvky[std::size_t{i} * c + j];
+      if (podiel != nullptr) podiel->zapocitaj(r);
+      ASSERT_TRUE(rovnakeAkoReferencia(M.prvok(i, j), r)) << i << "," << j;
+    }
 }
 
-TEST(MaticaBity, ProductMatchesTheStraightforwardLoops) {
+auto nahodne(std::mt19937& g) {
+  return [&g](std::uint32_t, std::uint32_t) { return nahodnaHodnota<Prvok>(g); };
+}
+
+auto zVektora(std::uint32_t n, const std::vector<Prvok>& x) {
+  return [n, &x](std::uint32_t i, std::uint32_t j) { return x[std::size_t{i} * n + j]; };
+}
+
+using MaticaBity = KazdeJadro;
+MATICE_NA_KAZDOM_JADRE(MaticaBity);
+
+// Random elements with the corners of the arithmetic, at shapes around every tile and panel edge.
+TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(1);
   for (std::uint32_t r : {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u})
     for (std::uint32_t m : {0u, 1u, 7u, 8u, 33u})
       for (std::uint32_t c : {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u}) {
         SCOPED_TRACE(testing::Message() << r << "x" << m << " * " << m << "x" << c);
-        const Obdlznikova L(r, m, g);
-        const Obdlznikova R(m, c, g);
+        const MaticaZ L(r, m, nahodne(g));
+        const MaticaZ R(m, c, nahodne(g));
         porovnaj(L * R, sucin(L, R));
       }
 }
 
-TEST(MaticaBity, PowersMatchTheStraightforwardLoops) {
+// Bounded matrices of every size to 70 and a few larger odd ones, so that the powers compare
+// finite, non-zero values.
+TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
+  struct Rodina {
+    const char* nazov;
+    std::vector<double> (*vzorka)(std::uint32_t, std::uint32_t);
+  };
+  const Rodina rodiny[] = {{"orthogonal", ortogonalna}, {"stochastic", stochasticka}, {"scaled", skalovana}};
+  std::vector<std::uint32_t> rozmery;
+  for (std::uint32_t n = 0; n <= 70; n++) rozmery.push_back(n);
+  for (std::uint32_t n : {99u, 101u, 127u}) rozmery.push_back(n);
+  Podiel podiel;
+  for (const Rodina& rodina : rodiny)
+    for (std::uint32_t n : rozmery) {
+      const std::vector<Prvok> x = rodina.vzorka(n, 200 + n);
+      const StvorcovaZ X(n, zVektora(n, x));
+      for (std::int32_t k : n <= 70 ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 25} : std::vector<std::int32_t>{2, 5}) {
+        SCOPED_TRACE(testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
+        // The identity of k = 0 has no arithmetic to check.
+        porovnaj(X.umocni(k), referencnaMocnina(husta(X), k), k == 0 ? nullptr : &podiel);
+      }
+    }
+  EXPECT_GE(podiel.hodnota(), 0.9);
+  RecordProperty("finite_non_zero_share", testing::PrintToString(podiel.hodnota()));
+  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane << "\n";
+}
+
+// A few powers of matrices with the corner values.
+TEST_P(MaticaBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
   std::mt19937 g(2);
-  for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 9u, 13u, 20u, 31u, 64u})
-    for (std::int32_t k : {0, 1, 2, 3, 4, 7, 8, 16, 25, 50}) {
+  for (std::uint32_t n : {1u, 5u, 9u, 13u})
+    for (std::int32_t k : {2, 3, 4}) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
-      const Realna X(n, g);
+      const StvorcovaZ X(n, nahodne(g));
       porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
     }
 }
 
-TEST(MaticaBity, RepeatingPowersJumpToTheRightTerm) {
+TEST_P(MaticaBity, RepeatingPowersJumpToTheRightTerm) {
   const std::vector<Prvok> permutacia = {0, 1, 0, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, 1, 0,  0, 0, 0, 0, 1,  0, 0, 1, 0, 0};
   const std::vector<Prvok> posun = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 1,  0, 0, 0, 1, 0};
   const std::vector<Prvok> rast = {1e300, 1, -1, 1e300};
   for (const auto& [n, x] : {std::pair<std::uint32_t, const std::vector<Prvok>&>{5, permutacia}, {5, posun}, {2, rast}})
     for (std::int32_t k : {2, 5, 6, 7, 13, 1001, 100003}) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
-      const Realna X(n, x);
+      const StvorcovaZ X(n, zVektora(n, x));
       porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
     }
 }
 
-// Reads the protected complex elements of a matrix.
-struct Komplexna : KomplexnaMatica {
-  Komplexna(std::uint32_t n, std::mt19937& g) : KomplexnaMatica(n) {
-    for (std::uint32_t i = 0; i < n; i++)
-      for (std::uint32_t j = 0; j < n; j++) kprvky[i][j] = Komplex(nahodnaHodnota<float>(g), nahodnaHodnota<float>(g));
-  }
-  explicit Komplexna(const KomplexnaMatica& M) : KomplexnaMatica(M) {}
-  const Komplex& at(std::uint32_t i, std::uint32_t j) const { return kprvky[i][j]; }
-};
-
-struct Casti : Komplex {
-  explicit Casti(const Komplex& z) : Komplex(z) {}
-  float r() const { return re; }
-  float i() const { return im; }
-};
-
 TEST(KomplexnaMaticaBity, ProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(3);
+  const auto nahodny = [&g](std::uint32_t, std::uint32_t) {
+    return Komplex(nahodnaHodnota<float>(g), nahodnaHodnota<float>(g));
+  };
   for (std::uint32_t n : {0u, 1u, 2u, 3u, 7u, 16u, 33u, 64u}) {
     SCOPED_TRACE(n);
-    const Komplexna L(n, g);
-    const Komplexna R(n, g);
-    const Komplexna V(L * R);
+    const KomplexnaPohlad L(n, nahodny);
+    const KomplexnaPohlad R(n, nahodny);
+    const KomplexnaPohlad V(L * R);
     for (std::uint32_t i = 0; i < n; i++)
       for (std::uint32_t j = 0; j < n; j++) {
         Komplex Suma(0, 0);
         for (std::uint32_t k = 0; k < n; k++) Suma = Suma + L.at(i, k) * R.at(k, j);
-        ASSERT_TRUE(rovnakeAkoReferencia(Casti(V.at(i, j)).r(), Casti(Suma).r())) << i << "," << j;
-        ASSERT_TRUE(rovnakeAkoReferencia(Casti(V.at(i, j)).i(), Casti(Suma).i())) << i << "," << j;
+        ASSERT_TRUE(rovnakeAkoReferencia(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
+        ASSERT_TRUE(rovnakeAkoReferencia(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
       }
   }
 }

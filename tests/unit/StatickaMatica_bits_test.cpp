@@ -1,28 +1,22 @@
 // The optimised product and power of StatickaMatica against the straightforward loops: i-j-k
-// products in float, k - 1 of them for the k-th power, compared bit for bit.
+// products in float, k - 1 of them for the k-th power, compared bit for bit on every kernel.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "Jadra.h"
 #include "Nahodne.h"
+#include "PohladyTesmiry.h"
 #include "Referencia.h"
-#include "StatickaMatica.h"
+#include "Vzorky.h"
 
 namespace {
 
 using Pole = Husta<float>;
 
-struct Stavba : StatickaMatica {
-  explicit Stavba(const Pole& p) {
-    riadky = p.n;
-    stlpce = p.n;
-    for (std::uint32_t i = 0; i < p.n; i++)
-      for (std::uint32_t j = 0; j < p.n; j++) prvky[i][j] = p.at(i, j);
-  }
-  explicit Stavba(const StatickaMatica& M) : StatickaMatica(M) {}
-  float at(std::uint32_t i, std::uint32_t j) const { return prvky[i][j]; }
-  std::uint32_t n() const { return riadky; }
-};
+StatickaMatica zPola(const Pole& p) {
+  return StatickaPohlad(p.n, p.n, [&](std::uint32_t i, std::uint32_t j) { return p.at(i, j); });
+}
 
 Pole sucin(const Pole& a, const Pole& b) {
   Pole v(a.n);
@@ -30,13 +24,16 @@ Pole sucin(const Pole& a, const Pole& b) {
   return v;
 }
 
-void porovnaj(const StatickaMatica& M, const Pole& referencia) {
-  const Stavba s(M);
+// Every element of the 20 x 20 storage: the result's own and the zeros around them.
+void porovnaj(const StatickaMatica& M, const Pole& referencia, Podiel* podiel = nullptr) {
+  const StatickaPohlad s(M);
   const std::uint32_t n = referencia.n;
-  ASSERT_EQ(s.n(), n);
+  ASSERT_EQ(s.r(), n);
+  ASSERT_EQ(s.c(), n);
   for (std::uint32_t i = 0; i < MAX_ROZMER; i++)
     for (std::uint32_t j = 0; j < MAX_ROZMER; j++) {
       const float r = i < n && j < n ? referencia.at(i, j) : 0.0f;
+      if (podiel != nullptr && i < n && j < n) podiel->zapocitaj(r);
       ASSERT_TRUE(rovnakeAkoReferencia(s.at(i, j), r)) << i << "," << j << ": " << s.at(i, j) << " vs " << r;
     }
 }
@@ -47,36 +44,63 @@ Pole nahodna(std::mt19937& g, std::uint32_t n) {
   return p;
 }
 
-Pole z(std::uint32_t n, const std::vector<float>& prvky) {
+Pole zVzorky(std::uint32_t n, const std::vector<double>& x) {
   Pole p(n);
-  p.prvky = prvky;
+  for (std::size_t i = 0; i < x.size(); i++) p.prvky[i] = static_cast<float>(x[i]);
   return p;
 }
 
-TEST(StatickaMaticaBity, ProductMatchesTheStraightforwardLoops) {
+using StatickaMaticaBity = KazdeJadro;
+MATICE_NA_KAZDOM_JADRE(StatickaMaticaBity);
+
+// Random elements with the corners of the arithmetic: signed zeros, subnormals, overflow, NaN.
+TEST_P(StatickaMaticaBity, ProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(20261231);
   for (std::uint32_t n = 0; n <= MAX_ROZMER; n++)
     for (int opakovanie = 0; opakovanie < 20; opakovanie++) {
       SCOPED_TRACE(n);
       const Pole a = nahodna(g, n);
       const Pole b = nahodna(g, n);
-      porovnaj(Stavba(a) * Stavba(b), sucin(a, b));
+      porovnaj(zPola(a) * zPola(b), sucin(a, b));
     }
 }
 
-TEST(StatickaMaticaBity, PowersMatchTheStraightforwardLoops) {
+// Bounded matrices of every size, so that the powers compare finite, non-zero values.
+TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
+  struct Rodina {
+    const char* nazov;
+    std::vector<double> (*vzorka)(std::uint32_t, std::uint32_t);
+  };
+  const Rodina rodiny[] = {{"orthogonal", ortogonalna}, {"stochastic", stochasticka}, {"scaled", skalovana}};
+  Podiel podiel;
+  for (const Rodina& rodina : rodiny)
+    for (std::uint32_t n = 0; n <= MAX_ROZMER; n++) {
+      const Pole x = zVzorky(n, rodina.vzorka(n, 100 + n));
+      for (std::int32_t k : {0, 1, 2, 3, 5, 8, 13, 21, 34, 50}) {
+        SCOPED_TRACE(testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
+        // The identity of k = 0 has no arithmetic to check.
+        porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k), k == 0 ? nullptr : &podiel);
+      }
+    }
+  EXPECT_GE(podiel.hodnota(), 0.9);
+  RecordProperty("finite_non_zero_share", testing::PrintToString(podiel.hodnota()));
+  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane << "\n";
+}
+
+// A few powers of matrices with the corner values, at sizes that take each kernel's row tails.
+TEST_P(StatickaMaticaBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
   std::mt19937 g(7);
-  for (std::uint32_t n = 0; n <= MAX_ROZMER; n++)
-    for (std::int32_t k = 0; k <= 50; k++) {
+  for (std::uint32_t n : {1u, 3u, 7u, 20u})
+    for (std::int32_t k : {2, 3, 5}) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
       const Pole x = nahodna(g, n);
-      porovnaj(Stavba(x).umocni(k), referencnaMocnina(x, k));
+      porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k));
     }
 }
 
 // Matrices whose powers repeat: fixed points (zero, identity, a projection, values that go to
 // infinity and NaN) and cycles, with and without a lead-in before the cycle starts.
-TEST(StatickaMaticaBity, RepeatingPowersJumpToTheRightTerm) {
+TEST_P(StatickaMaticaBity, RepeatingPowersJumpToTheRightTerm) {
   const std::vector<float> permutacia = {0, 1, 0, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, 1, 0,  0, 0, 0, 0, 1,  0, 0, 1, 0, 0};
   const std::vector<float> posun = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 1,  0, 0, 0, 1, 0};
   const std::vector<float> projekcia = {0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0, 0, 1};
@@ -97,8 +121,9 @@ TEST(StatickaMaticaBity, RepeatingPowersJumpToTheRightTerm) {
   for (const Pripad& p : pripady)
     for (std::int32_t k : {0, 1, 2, 3, 5, 6, 7, 12, 13, 100, 1001, 65537, 1000003}) {
       SCOPED_TRACE(testing::Message() << p.nazov << " k=" << k);
-      const Pole x = z(p.n, p.x);
-      porovnaj(Stavba(x).umocni(k), referencnaMocnina(x, k));
+      Pole x(p.n);
+      x.prvky = p.x;
+      porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k));
     }
 }
 

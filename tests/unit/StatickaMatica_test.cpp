@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "Beh.h"
+#include "PohladyTesmiry.h"
 #include "Text.h"
 
 namespace {
-
-// Reads the fields that the type keeps protected.
-struct Pohlad : StatickaMatica {
-  explicit Pohlad(const StatickaMatica& M) : StatickaMatica(M) {}
-  std::uint32_t r() const { return riadky; }
-  std::uint32_t c() const { return stlpce; }
-  float at(std::uint32_t i, std::uint32_t j) const { return prvky[i][j]; }
-};
 
 StatickaMatica zTextu(const std::string& text) {
   std::istringstream in;
@@ -25,7 +18,7 @@ StatickaMatica zTextu(const std::string& text) {
 }
 
 void ocakavaj(const StatickaMatica& M, std::uint32_t r, std::uint32_t c, const std::vector<float>& prvky) {
-  const Pohlad p(M);
+  const StatickaPohlad p(M);
   ASSERT_EQ(p.r(), r);
   ASSERT_EQ(p.c(), c);
   for (std::uint32_t i = 0; i < MAX_ROZMER; i++)

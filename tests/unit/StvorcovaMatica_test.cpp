@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Alokacie.h"
+#include "UvolnenieRiadkov.h"
 #include "Beh.h"
 #include "Matice.h"
 

@@ -9,6 +9,11 @@
 
 namespace {
 
+using cesta::buildInputPath;
+using cesta::DLZKA_CESTY;
+using cesta::zlozCestu;
+using exponent::nacitajExponent;
+using exponent::priponaMocniny;
 using platforma::oddelovac;
 
 std::string vstupy(const std::string& priecinok, const std::string& meno) {
@@ -135,7 +140,7 @@ using UkonciBehDeathTest = UkonciBeh;
 TEST_F(UkonciBehDeathTest, EndsTheProcessWithStatusOne) {
   EXPECT_EXIT(
       {
-        koniec::zamenUkoncenie(povodneUkoncenie);
+        koniec::zamenUkoncenie(povodneUkoncenie());
         koniec::ukonciBeh("");
       },
       ::testing::ExitedWithCode(1), "");

@@ -33,3 +33,16 @@ bool rovnakeAkoReferencia(T a, T b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
+
+// How many of the compared reference values were finite and non-zero: two NaNs or two zeros
+// agree whatever the arithmetic did before them, so only the rest shows that a kernel is right.
+struct Podiel {
+  long porovnane = 0;
+  long konecne = 0;
+  template <class T>
+  void zapocitaj(T referencia) {
+    porovnane++;
+    if (std::isfinite(referencia) && referencia != T(0)) konecne++;
+  }
+  double hodnota() const { return porovnane == 0 ? 0.0 : static_cast<double>(konecne) / static_cast<double>(porovnane); }
+};

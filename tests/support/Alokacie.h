@@ -2,8 +2,6 @@
 // the n-th of them fail, so tests see every row allocated once, released once, and nothing lost.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <new>
 
@@ -16,15 +14,3 @@ struct Sledovanie {
   long alokacie() const;
   long uvolnenia() const;
 };
-
-// Lets each of the `alokacii` allocations of `vytvor` fail in turn: std::bad_alloc must reach the
-// caller with every array allocated before it released again.
-template <class Vytvor>
-void overUvolnenieRiadkov(Vytvor vytvor, long alokacii) {
-  for (long zlyha = 1; zlyha <= alokacii; zlyha++) {
-    SCOPED_TRACE(zlyha);
-    Sledovanie sledovanie(zlyha);
-    EXPECT_THROW(vytvor(), std::bad_alloc);
-    EXPECT_EQ(sledovanie.uvolnenia(), zlyha - 1);
-  }
-}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <new>
 
+namespace alokacia {
+
 // Allocates `riadky` rows of `stlpce` default-constructed elements. If an allocation fails, what was
 // allocated is released before std::bad_alloc goes on to the caller.
 template <class T>
@@ -28,3 +30,5 @@ void uvolniRiadky(T**& prvky, std::uint32_t riadky) {
   delete[] prvky;
   prvky = nullptr;
 }
+
+}  // namespace alokacia

@@ -1,45 +1,13 @@
-// What every fuzz target shares: the run's end thrown instead of ending the process (so the
-// unwinding releases what the run holds and the leak checker stays meaningful), no key waits, and
-// standard output discarded.
+// What the fuzz targets add to the test harness: a loud failure for a broken invariant, and an
+// input split into a user's reply and a file.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
-
-#include "klaves.h"
-#include "koniec.h"
-
-struct KoniecBehu {};
-
-class Zahadzovac : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
-
-inline void pripravBeh() {
-  static const bool hotovo = [] {
-    koniec::zamenUkoncenie([](int) { throw KoniecBehu{}; });
-    zamenCakanie([] {});
-    // Never destroyed: standard output is flushed into it after static objects are gone.
-    std::cout.rdbuf(new Zahadzovac);
-    return true;
-  }();
-  (void)hotovo;
-}
-
-// Runs `krok`; true when it ended the run through the error path.
-template <class Krok>
-bool skonciloChybou(Krok krok) {
-  try {
-    krok();
-  } catch (const KoniecBehu&) {
-    return true;
-  }
-  return false;
-}
 
 // Fails the fuzz run loudly: a broken invariant is a finding.
 #define OVER(podmienka)                                                              \

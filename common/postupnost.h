@@ -9,6 +9,8 @@
 
 #include "Priebeh.h"
 
+namespace postupnost {
+
 // `bezny` holds x_1; `volny` and `kontrolny` are work matrices of the same size. Returns the one of
 // the three that holds x_k. `nasob(x, y)` sets y to x * X; the matrix type provides assignment and
 // `rovnakeBity`, the bit-for-bit comparison.
@@ -39,3 +41,5 @@ M* clenPostupnosti(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::uint64
   }
   return bezny;
 }
+
+}  // namespace postupnost

@@ -1,5 +1,6 @@
-// Matrices for the benchmarks: dense ones whose powers stay bounded and do not repeat, and the
-// three kinds whose powers do (they overflow, decay to zero, or cycle).
+// Sample matrices, row by row in double: dense ones whose powers stay bounded (orthogonal,
+// stochastic, scaled random), so that a power compares finite, non-zero values; and the three kinds
+// whose powers repeat (they overflow, decay to zero, or cycle).
 #pragma once
 
 #include <cmath>
@@ -24,6 +25,30 @@ inline std::vector<double> ortogonalna(std::uint32_t n, std::uint32_t semeno) {
     for (std::uint32_t j = 0; j < n; j++) q[i * n + j] /= std::sqrt(dlzka);
   }
   return q;
+}
+
+// Non-negative rows that each sum to about 1: the powers approach a matrix of equal rows.
+inline std::vector<double> stochasticka(std::uint32_t n, std::uint32_t semeno) {
+  std::mt19937 g(semeno);
+  std::uniform_real_distribution<double> d(0.0, 1.0);
+  std::vector<double> x(std::size_t{n} * n);
+  for (std::uint32_t i = 0; i < n; i++) {
+    double suma = 0;
+    for (std::uint32_t j = 0; j < n; j++) suma += x[i * n + j] = d(g);
+    for (std::uint32_t j = 0; j < n; j++) x[i * n + j] /= suma;
+  }
+  return x;
+}
+
+// Uniform elements scaled by 1 / sqrt(n / 3): a spectral radius near 1, so the powers neither
+// overflow nor vanish within a few dozen steps.
+inline std::vector<double> skalovana(std::uint32_t n, std::uint32_t semeno) {
+  std::mt19937 g(semeno);
+  std::uniform_real_distribution<double> d(-1.0, 1.0);
+  std::vector<double> x(std::size_t{n} * n);
+  const double mierka = n == 0 ? 1.0 : std::sqrt(3.0 / n);
+  for (double& p : x) p = d(g) * mierka;
+  return x;
 }
 
 enum class Druh { rastie, klesa, permutacia };

@@ -6,8 +6,10 @@
 #include <ostream>
 
 // `prvok(i, j)` writes one element, with its own field width or trailing blanks.
-template <class Prvok>
-std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, std::uint32_t stlpce, Prvok prvok) {
+namespace vypis {
+
+template <class VypisPrvku>
+std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, std::uint32_t stlpce, VypisPrvku prvok) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(2);
   for (std::uint32_t i = 0; i < riadky; i++) {
@@ -17,3 +19,5 @@ std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, std::uint32_t
   out << "\n";
   return out;
 }
+
+}  // namespace vypis

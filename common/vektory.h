@@ -1,18 +1,19 @@
-// Vector types for the product kernels, and the run-time choice of an AVX2 path on Linux x86-64.
-// The kernels only multiply and add lane by lane, never fused, so every path gives the same bits.
-// Windows builds keep the baseline, so the Wine tests check that path and the native ones AVX2.
+// Vector types for the product kernels, and whether the build has an AVX2 path (Linux x86-64;
+// chosen at run time, see jadro.h). The kernels only multiply and add lane by lane, never fused,
+// so every path gives the same bits. Windows builds keep the baseline.
 #pragma once
 
-#if defined(__linux__) && defined(__x86_64__) && defined(__GNUC__) && !defined(MATICE_LEN_ZAKLAD)
+#if defined(__linux__) && defined(__x86_64__) && defined(__GNUC__)
 #define MATICE_AVX2 1
 #define MATICE_CIEL_AVX2 __attribute__((target("avx2")))
-inline bool maAvx2() { return __builtin_cpu_supports("avx2"); }
 #else
 #define MATICE_AVX2 0
 #endif
 
 // The loops a kernel calls are inlined into it, or they would keep the baseline code.
 #define MATICE_VNORENE [[gnu::always_inline]] inline
+
+namespace vektory {
 
 // Vectors of four and eight floats, two and four doubles.
 typedef float F4 __attribute__((vector_size(16)));
@@ -38,3 +39,5 @@ MATICE_PRISTUP(F8, float)
 MATICE_PRISTUP(D2, double)
 MATICE_PRISTUP(D4, double)
 #undef MATICE_PRISTUP
+
+}  // namespace vektory

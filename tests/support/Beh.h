@@ -1,0 +1,33 @@
+// The harness as a GoogleTest fixture: every test starts with its output captured and no waits.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Zachytenie.h"
+
+class Beh : public ::testing::Test {
+ protected:
+  void SetUp() override { zachytenie = std::make_unique<Zachytenie>(); }
+  void TearDown() override { zachytenie.reset(); }
+
+  std::string vypis() { return zachytenie->vypis(); }
+  static int& cakania() { return Zachytenie::pocetCakani(); }
+
+  // Runs `krok`, which must end the run with status 1 after exactly one key wait; returns its output.
+  template <class Krok>
+  std::string koniecBehu(Krok krok) {
+    EXPECT_EQ(Zachytenie::spusti(krok), 1) << "the run did not end through the error path";
+    EXPECT_EQ(cakania(), 1);
+    cakania() = 0;
+    return vypis();
+  }
+
+  // The process's own end, for death tests that watch the real exit.
+  koniec::Ukoncenie povodneUkoncenie() const { return zachytenie->povodne(); }
+
+ private:
+  std::unique_ptr<Zachytenie> zachytenie;
+};

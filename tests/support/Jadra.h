@@ -1,0 +1,30 @@
+// Bit tests run once for every kernel variant: a variant this processor lacks is reported skipped.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "jadro.h"
+
+namespace jadro {
+inline void PrintTo(Variant v, std::ostream* os) { *os << nazov(v); }
+}  // namespace jadro
+
+class KazdeJadro : public ::testing::TestWithParam<jadro::Variant> {
+ protected:
+  void SetUp() override {
+    if (!jadro::podporovany(GetParam())) GTEST_SKIP() << "no " << jadro::nazov(GetParam()) << " kernels here";
+    povodny = jadro::zamen(GetParam());
+  }
+  void TearDown() override { jadro::zamen(povodny); }
+
+ private:
+  jadro::Variant povodny = jadro::zvoleny();
+};
+
+inline std::string nazovJadra(const ::testing::TestParamInfo<jadro::Variant>& info) { return jadro::nazov(info.param); }
+
+#define MATICE_NA_KAZDOM_JADRE(Suite) \
+  INSTANTIATE_TEST_SUITE_P(Jadra, Suite, ::testing::ValuesIn(jadro::VSETKY), nazovJadra)

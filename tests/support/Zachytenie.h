@@ -1,0 +1,71 @@
+// The one harness of the tests, fuzz targets and benchmarks: while a Zachytenie lives, standard
+// output goes into a string, key waits are counted instead of waited for, and the end of a run is
+// thrown as UkoncenyBeh, so the run unwinds (releasing what it holds) instead of ending the process.
+#pragma once
+
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "klaves.h"
+#include "koniec.h"
+
+struct UkoncenyBeh {
+  int status;
+};
+
+class Zachytenie {
+ public:
+  Zachytenie() : povodnyBuffer(std::cout.rdbuf(vystup.rdbuf())) {
+    format.copyfmt(std::cout);
+    povodneCakanie = klaves::zamenCakanie(&zapocitajCakanie);
+    povodneUkoncenie = koniec::zamenUkoncenie(&hodUkoncenie);
+    pocetCakani() = 0;
+  }
+  ~Zachytenie() {
+    koniec::zamenUkoncenie(povodneUkoncenie);
+    klaves::zamenCakanie(povodneCakanie);
+    std::cout.rdbuf(povodnyBuffer);
+    std::cout.copyfmt(format);
+  }
+  Zachytenie(const Zachytenie&) = delete;
+  Zachytenie& operator=(const Zachytenie&) = delete;
+
+  // What the run has printed so far; the next call starts afresh.
+  std::string vypis() {
+    std::string text = vystup.str();
+    vystup.str("");
+    return text;
+  }
+
+  // Key waits since the start, or since the last reset.
+  static int& pocetCakani() {
+    static int pocet = 0;
+    return pocet;
+  }
+
+  // Runs `krok`: the exit status when it ended the run through the error path, none when it returned.
+  template <class Krok>
+  static std::optional<int> spusti(Krok krok) {
+    try {
+      krok();
+    } catch (const UkoncenyBeh& koniec) {
+      return koniec.status;
+    }
+    return std::nullopt;
+  }
+
+  // What ended the process before the harness took over, for tests that watch the real exit.
+  koniec::Ukoncenie povodne() const { return povodneUkoncenie; }
+
+ private:
+  static void zapocitajCakanie() { ++pocetCakani(); }
+  static void hodUkoncenie(int status) { throw UkoncenyBeh{status}; }
+
+  std::ostringstream vystup;
+  std::streambuf* povodnyBuffer;
+  std::ios format{nullptr};
+  klaves::CakanieNaKlaves povodneCakanie = nullptr;
+  koniec::Ukoncenie povodneUkoncenie = nullptr;
+};
