@@ -1,35 +1,59 @@
-# Short commands over CMake; see README.md.
-BUILD ?= build
-WBUILD ?= build-windows
+# Short commands over CMake's presets (CMakePresets.json): one build folder per flavour, so no
+# command changes what another one builds or runs. See README.md; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-WCONFIGURE = cmake -S . -B $(WBUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_FLAGS)
-WINE_TOOLS = x86_64-w64-mingw32-g++-posix wine
-HAVE_WINE_TOOLS := $(shell for t in $(WINE_TOOLS); do command -v $$t >/dev/null || exit 1; done && echo yes)
-WINEPREFIX_DIR = $(abspath $(WBUILD))/wine
-SBUILD ?= build-sanitize
-SCONFIGURE = CC=clang CXX=clang++ cmake -S . -B $(SBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATICE_SANITIZE=ON -DMATICE_FUZZ=ON $(CMAKE_FLAGS)
+MAKEFLAGS += --no-print-directory
 FUZZ_TARGETS = staticka komplex matica tesmira korvalo
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run run-korvalo test test-native windows windows-test sanitize fuzz fuzz-long fuzz-corpus bench ci clean
+# $(call postav,preset): configure and build one preset.
+postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
+# $(call over,folder): the tests of a build folder, never waiting on a keyboard.
+over = ctest --test-dir $(1) -j $(JOBS) --output-on-failure < /dev/null
+
+# The packages each command needs, checked before it starts, so a missing one is named.
+# $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
+potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
+  echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
+GTEST_HEADER = /usr/include/gtest/gtest.h
+
+.PHONY: help all build run run-korvalo test test-native windows windows-test sanitize fuzz fuzz-long \
+        fuzz-corpus bench golden ci ci-native ci-windows ci-fuzz clean
 
 all: build
 
+help:
+	@echo "make run          build the programs alone and run tesmira on the sample input"
+	@echo "make run-korvalo  the same for korvalo"
+	@echo "make build        build the programs and their tests (folder build/)"
+	@echo "make test         build and run the tests (and the Windows tests where mingw-w64 and Wine are)"
+	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users"
+	@echo "make windows-test the Windows tests under Wine"
+	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
+	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
+	@echo "make bench        benchmarks of the products and powers"
+	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
+	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
+	@echo "make clean        remove every build folder"
+
 build:
-	$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call potrebuje,cmake make g++ python3,cmake make g++ python3)
+	@test -f $(GTEST_HEADER) || { echo "$@ needs GoogleTest: install libgtest-dev (see README.md)"; exit 1; }
+	$(call postav,default)
 
-run: build
-	$(BUILD)/bin/tesmira
+run:
+	$(call potrebuje,cmake make g++,cmake make g++)
+	$(call postav,programs)
+	build-programs/bin/tesmira
 
-run-korvalo: build
-	$(BUILD)/bin/korvalo
+run-korvalo:
+	$(call potrebuje,cmake make g++,cmake make g++)
+	$(call postav,programs)
+	build-programs/bin/korvalo
 
 test-native: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure < /dev/null
+	$(call over,build)
 
-# The native tests, and the Windows tests under Wine where the cross compiler and Wine are installed.
+HAVE_WINE_TOOLS := $(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && echo yes)
 ifeq ($(HAVE_WINE_TOOLS),yes)
 test: test-native windows-test
 else
@@ -37,62 +61,88 @@ test: test-native
 	@echo "Windows tests skipped: install g++-mingw-w64-x86-64-posix, wine and wine64 to run them."
 endif
 
-# tesmira.exe and korvalo.exe with inputs/ in $(WBUILD)/bin, and the zip for Windows users.
 windows:
-	$(WCONFIGURE)
-	cmake --build $(WBUILD) -j $(JOBS)
-	cmake --build $(WBUILD) --target balik
+	$(call potrebuje,cmake make x86_64-w64-mingw32-g++-posix,cmake make g++-mingw-w64-x86-64-posix)
+	$(call postav,windows)
 
-# One Wine prefix in the build tree, one wine server kept alive for the whole run.
-windows-test: windows
-	WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k 2>/dev/null || true
-	mkdir -p $(WINEPREFIX_DIR)
-	WINEPREFIX=$(WINEPREFIX_DIR) wineserver -p
-	$(WBUILD)/wine.sh wineboot --init
-	ctest --test-dir $(WBUILD) -j $(JOBS) --output-on-failure < /dev/null; \
-	  status=$$?; WINEPREFIX=$(WINEPREFIX_DIR) wineserver -k; exit $$status
+# One Wine prefix per build folder, one wine server kept alive for the whole run; what Wine says
+# while it sets the prefix up goes to wine-setup.log in that folder.
+# $(call pod_wine,folder): runs the folder's tests under Wine.
+pod_wine = export WINEPREFIX=$(abspath $(1))/wine; \
+  wineserver -k 2>/dev/null || true; mkdir -p $$WINEPREFIX; \
+  if ! { wineserver -p && $(1)/wine.sh wineboot --init; } > $(1)/wine-setup.log 2>&1; then \
+    echo "Wine could not set up its prefix: see $(1)/wine-setup.log"; exit 1; fi; \
+  $(call over,$(1)); status=$$?; wineserver -k; exit $$status
 
-# Every suite but the huge sizes under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+windows-test:
+	$(call potrebuje,cmake make python3 x86_64-w64-mingw32-g++-posix wine,cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64)
+	$(call postav,windows-test)
+	@$(call pod_wine,build-windows-test)
+
 sanitize:
-	$(SCONFIGURE)
-	cmake --build $(SBUILD) -j $(JOBS)
-	ctest --test-dir $(SBUILD) -j $(JOBS) -LE huge --output-on-failure < /dev/null
+	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
+	$(call postav,sanitize)
+	$(call over,build-sanitize) -LE huge
 
 # Every fuzz target for FUZZ_SECONDS at once, from the seeds in tests/fuzz/corpus; what they find
-# is kept in $(SBUILD)/nalezy, the inputs they add in $(SBUILD)/korpus.
-fuzz: sanitize
-	rm -rf $(SBUILD)/nalezy && mkdir -p $(SBUILD)/nalezy
-	pids=""; for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(SBUILD)/korpus/$$t; \
-	  $(SBUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-	    -artifact_prefix=$(SBUILD)/nalezy/$$t- $(SBUILD)/korpus/$$t tests/fuzz/corpus/$$t \
-	    > $(SBUILD)/fuzz-$$t.log 2>&1 & pids="$$pids $$!"; \
-	done; \
-	status=0; for p in $$pids; do wait $$p || status=1; done; \
-	for t in $(FUZZ_TARGETS); do echo "fuzz_$$t: $$(grep -h 'stat::number_of_executed_units' $(SBUILD)/fuzz-$$t.log)"; done; \
-	exit $$status
+# is kept in <folder>/nalezy, the inputs they add in <folder>/korpus.
+# $(call fuzzuj,folder)
+fuzzuj = rm -rf $(1)/nalezy && mkdir -p $(1)/nalezy; \
+  pids=""; for t in $(FUZZ_TARGETS); do \
+    mkdir -p $(1)/korpus/$$t; \
+    $(1)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix=$(1)/nalezy/$$t- $(1)/korpus/$$t tests/fuzz/corpus/$$t \
+      > $(1)/fuzz-$$t.log 2>&1 & pids="$$pids $$!"; \
+  done; \
+  status=0; for p in $$pids; do wait $$p || status=1; done; \
+  for t in $(FUZZ_TARGETS); do \
+    echo "fuzz_$$t: $$(grep -h 'stat::number_of_executed_units' $(1)/fuzz-$$t.log)"; \
+    for a in $(1)/nalezy/$$t-*; do [ -e "$$a" ] && echo "fuzz_$$t FOUND $$a (log: $(1)/fuzz-$$t.log)"; done; \
+  done; \
+  exit $$status
 
-# A long run: half an hour for every target.
+fuzz: sanitize
+	@$(call fuzzuj,build-sanitize)
+
 fuzz-long:
 	$(MAKE) fuzz FUZZ_SECONDS=1800
 
 # Folds what the runs found into the seed corpus in the repository, keeping only new coverage.
 fuzz-corpus:
 	for t in $(FUZZ_TARGETS); do \
-	  $(SBUILD)/bin/fuzz_$$t -merge=1 tests/fuzz/corpus/$$t $(SBUILD)/korpus/$$t; \
+	  build-sanitize/bin/fuzz_$$t -merge=1 tests/fuzz/corpus/$$t build-sanitize/korpus/$$t; \
 	done
 
-# Benchmarks of the products and powers, as ratios against the straightforward loops.
 bench:
-	$(MAKE) build CMAKE_FLAGS="-DMATICE_BENCH=ON $(CMAKE_FLAGS)"
-	python3 bench/pomery.py $(BUILD)/bin
+	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
+	$(call postav,bench)
+	python3 bench/pomery.py build-bench/bin
+
+# After a deliberate change of a text: the expected outputs from the current build, and what changed.
+golden: build
+	python3 tests/e2e/run_case.py --update --program build/bin/tesmira --cases tests/e2e/tesmira
+	python3 tests/e2e/run_case.py --update --program build/bin/korvalo --cases tests/e2e/korvalo
+	git diff --stat -- tests/e2e
 
 # Everything CI checks, with warnings as errors: the native suites with valgrind, the Windows
-# suites under Wine, the sanitizer suites and a short run of every fuzz target.
+# suites under Wine, the sanitizer suites and a short run of every fuzz target, each in its own folder.
+ci-native:
+	$(call postav,ci-native)
+	$(call over,build-ci/native)
+
+ci-windows:
+	$(call postav,ci-windows)
+	@$(call pod_wine,build-ci/windows)
+
+ci-fuzz:
+	$(call postav,ci-sanitize)
+	$(call over,build-ci/sanitize) -LE huge
+	@$(call fuzzuj,build-ci/sanitize)
+
 ci:
-	$(MAKE) test-native CMAKE_FLAGS="-DMATICE_WERROR=ON -DMATICE_VALGRIND=ON $(CMAKE_FLAGS)"
-	$(MAKE) windows-test CMAKE_FLAGS="-DMATICE_WERROR=ON $(CMAKE_FLAGS)"
-	$(MAKE) fuzz CMAKE_FLAGS="-DMATICE_WERROR=ON $(CMAKE_FLAGS)"
+	$(MAKE) ci-native
+	$(MAKE) ci-windows
+	$(MAKE) ci-fuzz
 
 clean:
-	rm -rf $(BUILD) $(WBUILD) $(SBUILD)
+	rm -rf build build-programs build-bench build-sanitize build-windows build-windows-test build-ci
