@@ -26,7 +26,7 @@ help:
 	@echo "make run-korvalo  the same for korvalo"
 	@echo "make build        build the programs and their tests (folder build/)"
 	@echo "make test         build and run the tests (and the Windows tests where mingw-w64 and Wine are)"
-	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users"
+	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users (build-windows/)"
 	@echo "make windows-test the Windows tests under Wine"
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
@@ -64,6 +64,7 @@ endif
 windows:
 	$(call potrebuje,cmake make x86_64-w64-mingw32-g++-posix,cmake make g++-mingw-w64-x86-64-posix)
 	$(call postav,windows)
+	cmake --build --preset windows --target balik
 
 # One Wine prefix per build folder, one wine server kept alive for the whole run; what Wine says
 # while it sets the prefix up goes to wine-setup.log in that folder.
@@ -77,6 +78,7 @@ pod_wine = export WINEPREFIX=$(abspath $(1))/wine; \
 windows-test:
 	$(call potrebuje,cmake make python3 x86_64-w64-mingw32-g++-posix wine,cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64)
 	$(call postav,windows-test)
+	cmake --build --preset windows-test --target balik
 	@$(call pod_wine,build-windows-test)
 
 sanitize:
@@ -132,6 +134,7 @@ ci-native:
 
 ci-windows:
 	$(call postav,ci-windows)
+	cmake --build --preset ci-windows --target balik
 	@$(call pod_wine,build-ci/windows)
 
 ci-fuzz:
