@@ -7,8 +7,9 @@ FUZZ_SECONDS ?= 60
 
 # $(call postav,preset): configure and build one preset.
 postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
-# $(call over,folder): the tests of a build folder, never waiting on a keyboard.
-over = ctest --test-dir $(1) -j $(JOBS) --output-on-failure < /dev/null
+# $(call over,folder): the tests of a build folder, never waiting on a keyboard; results also in
+# the folder's junit.xml.
+over = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --output-junit $(abspath $(1))/junit.xml < /dev/null
 
 # The packages each command needs, checked before it starts, so a missing one is named.
 # $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
@@ -142,10 +143,14 @@ ci-fuzz:
 	$(call over,build-ci/sanitize) -LE huge
 	@$(call fuzzuj,build-ci/sanitize)
 
+# Every part runs even when an earlier one failed; the summary sums them all.
 ci:
-	$(MAKE) ci-native
-	$(MAKE) ci-windows
-	$(MAKE) ci-fuzz
+	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log
+	@status=0; for part in ci-native ci-windows ci-fuzz; do $(MAKE) $$part || status=1; done; \
+	  echo; echo "== make ci =="; \
+	  python3 tests/souhrn.py build-ci/sanitize native=build-ci/native/junit.xml \
+	    windows=build-ci/windows/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
+	  exit $$status
 
 clean:
 	rm -rf build build-programs build-bench build-sanitize build-windows build-windows-test build-ci

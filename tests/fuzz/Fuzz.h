@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
+
+#include "Zachytenie.h"
 
 // Fails the fuzz run loudly: a broken invariant is a finding.
 #define OVER(podmienka)                                                              \
@@ -17,6 +21,21 @@
       std::abort();                                                                  \
     }                                                                                \
   } while (0)
+
+// True when `krok` ended the run through the error path.
+inline bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
+
+// Every element `prvok(i, j)` is finite and fits its printed field with a blank to spare, so the
+// printed text reads back token by token.
+template <class Prvok>
+bool citatelna(std::uint32_t riadky, std::uint32_t stlpce, Prvok prvok) {
+  for (std::uint32_t i = 0; i < riadky; i++)
+    for (std::uint32_t j = 0; j < stlpce; j++) {
+      const auto x = prvok(i, j);
+      if (!std::isfinite(x) || std::fabs(x) >= static_cast<decltype(x)>(9999)) return false;
+    }
+  return true;
+}
 
 // An input as the user's reply and a file: the first byte gives the reply's length. Runs of
 // digits in the reply are cut to two, so that legal but slow powers are not reported as findings.

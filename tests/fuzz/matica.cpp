@@ -1,26 +1,10 @@
 // The element readers of Matica and KomplexnaMatica at small sizes: a failed stream ends the run,
 // an accepted matrix prints, and a real one reads back to the same text.
-#include <cmath>
-#include <functional>
 #include <sstream>
 
 #include "Fuzz.h"
-#include "Zachytenie.h"
 #include "Text.h"
 #include "KomplexnaMatica.h"
-
-namespace {
-
-bool citatelna(const Matica& M) {
-  for (std::uint32_t i = 0; i < M.pocetRiadkov(); i++)
-    for (std::uint32_t j = 0; j < M.pocetStlpcov(); j++)
-      if (!std::isfinite(M.prvok(i, j)) || std::fabs(M.prvok(i, j)) >= 9999.0) return false;
-  return true;
-}
-
-bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Zachytenie zachytenie;
@@ -36,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     OVER(!in.fail());
     const std::string vypis = vytlac(M);
-    if (citatelna(M)) {
+    if (citatelna(M.pocetRiadkov(), M.pocetStlpcov(), [&](std::uint32_t i, std::uint32_t j) { return M.prvok(i, j); })) {
       std::istringstream znova(vypis);
       Matica N(riadky, stlpce);
       znova >> N;

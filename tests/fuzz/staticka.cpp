@@ -1,26 +1,9 @@
 // StatickaMatica: the reader on any bytes, then the printer and the power of what it accepted.
-#include <cmath>
-#include <functional>
 #include <sstream>
 
 #include "Fuzz.h"
 #include "PohladyTesmiry.h"
 #include "Text.h"
-#include "Zachytenie.h"
-
-namespace {
-
-// Every printed element fits its field with a blank to spare, so the text reads back token by token.
-bool citatelna(const StatickaPohlad& p) {
-  for (std::uint32_t i = 0; i < p.r(); i++)
-    for (std::uint32_t j = 0; j < p.c(); j++)
-      if (!std::isfinite(p.at(i, j)) || std::fabs(p.at(i, j)) >= 9999.0f) return false;
-  return true;
-}
-
-bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Zachytenie zachytenie;
@@ -30,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const StatickaPohlad p(M);
   OVER(p.r() <= MAX_ROZMER && p.c() <= MAX_ROZMER);
   const std::string text = vytlac(M);
-  if (citatelna(p)) {
+  if (citatelna(p.r(), p.c(), [&](std::uint32_t i, std::uint32_t j) { return p.at(i, j); })) {
     std::istringstream znova(std::to_string(p.r()) + " " + std::to_string(p.c()) + text);
     StatickaMatica N;
     znova >> N;
