@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <ostream>
 #include <string>
 
+#include "Nahodne.h"
 #include "jadro.h"
 
 namespace jadro {
@@ -25,6 +27,14 @@ class KazdeJadro : public ::testing::TestWithParam<jadro::Variant> {
 };
 
 inline std::string nazovJadra(const ::testing::TestParamInfo<jadro::Variant>& info) { return jadro::nazov(info.param); }
+
+// A table of powers must compare mostly finite, non-zero values, or it could not tell a wrong bit.
+inline void overPodiel(const Podiel& podiel) {
+  EXPECT_GE(podiel.hodnota(), 0.9);
+  ::testing::Test::RecordProperty("finite_non_zero_share", ::testing::PrintToString(podiel.hodnota()));
+  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane
+            << "\n";
+}
 
 #define MATICE_NA_KAZDOM_JADRE(Suite) \
   INSTANTIATE_TEST_SUITE_P(Jadra, Suite, ::testing::ValuesIn(jadro::VSETKY), nazovJadra)

@@ -51,6 +51,13 @@ inline std::vector<double> skalovana(std::uint32_t n, std::uint32_t semeno) {
   return x;
 }
 
+// The bounded kinds above, for tables that sweep them.
+struct Rodina {
+  const char* nazov;
+  std::vector<double> (*vzorka)(std::uint32_t n, std::uint32_t semeno);
+};
+inline const Rodina OHRANICENE[] = {{"orthogonal", ortogonalna}, {"stochastic", stochasticka}, {"scaled", skalovana}};
+
 enum class Druh { rastie, klesa, permutacia };
 
 inline std::vector<double> opakujucaSa(std::uint32_t n, Druh druh) {

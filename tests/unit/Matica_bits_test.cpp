@@ -68,16 +68,11 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
 // Bounded matrices of every size to 70 and a few larger odd ones, so that the powers compare
 // finite, non-zero values.
 TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
-  struct Rodina {
-    const char* nazov;
-    std::vector<double> (*vzorka)(std::uint32_t, std::uint32_t);
-  };
-  const Rodina rodiny[] = {{"orthogonal", ortogonalna}, {"stochastic", stochasticka}, {"scaled", skalovana}};
   std::vector<std::uint32_t> rozmery;
   for (std::uint32_t n = 0; n <= 70; n++) rozmery.push_back(n);
   for (std::uint32_t n : {99u, 101u, 127u}) rozmery.push_back(n);
   Podiel podiel;
-  for (const Rodina& rodina : rodiny)
+  for (const Rodina& rodina : OHRANICENE)
     for (std::uint32_t n : rozmery) {
       const std::vector<Prvok> x = rodina.vzorka(n, 200 + n);
       const StvorcovaZ X(n, zVektora(n, x));
@@ -87,9 +82,7 @@ TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
         porovnaj(X.umocni(k), referencnaMocnina(husta(X), k), k == 0 ? nullptr : &podiel);
       }
     }
-  EXPECT_GE(podiel.hodnota(), 0.9);
-  RecordProperty("finite_non_zero_share", testing::PrintToString(podiel.hodnota()));
-  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane << "\n";
+  overPodiel(podiel);
 }
 
 // A few powers of matrices with the corner values.

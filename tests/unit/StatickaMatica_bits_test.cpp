@@ -67,13 +67,8 @@ TEST_P(StatickaMaticaBity, ProductMatchesTheStraightforwardLoops) {
 
 // Bounded matrices of every size, so that the powers compare finite, non-zero values.
 TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
-  struct Rodina {
-    const char* nazov;
-    std::vector<double> (*vzorka)(std::uint32_t, std::uint32_t);
-  };
-  const Rodina rodiny[] = {{"orthogonal", ortogonalna}, {"stochastic", stochasticka}, {"scaled", skalovana}};
   Podiel podiel;
-  for (const Rodina& rodina : rodiny)
+  for (const Rodina& rodina : OHRANICENE)
     for (std::uint32_t n = 0; n <= MAX_ROZMER; n++) {
       const Pole x = zVzorky(n, rodina.vzorka(n, 100 + n));
       for (std::int32_t k : {0, 1, 2, 3, 5, 8, 13, 21, 34, 50}) {
@@ -82,9 +77,7 @@ TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) 
         porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k), k == 0 ? nullptr : &podiel);
       }
     }
-  EXPECT_GE(podiel.hodnota(), 0.9);
-  RecordProperty("finite_non_zero_share", testing::PrintToString(podiel.hodnota()));
-  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane << "\n";
+  overPodiel(podiel);
 }
 
 // A few powers of matrices with the corner values, at sizes that take each kernel's row tails.
