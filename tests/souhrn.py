@@ -12,16 +12,18 @@ import xml.etree.ElementTree as ET
 
 
 def suite(path):
-    """(passed, failed names) of one ctest run; a run that wrote no file counts as one failure."""
+    """(passed, skipped, failed names) of one ctest run; a run that wrote no file is one failure."""
     if not os.path.exists(path):
-        return 0, ["(no results: the suite did not build or run, see above)"]
-    passed, failed = 0, []
+        return 0, 0, ["(no results: the suite did not build or run, see above)"]
+    passed, skipped, failed = 0, 0, []
     for case in ET.parse(path).getroot().iter("testcase"):
         if case.find("failure") is not None or case.find("error") is not None:
             failed.append(case.get("name"))
+        elif case.find("skipped") is not None:
+            skipped += 1
         else:
             passed += 1
-    return passed, failed
+    return passed, skipped, failed
 
 
 def fuzz(folder):
@@ -40,8 +42,8 @@ def main():
     total_passed, total_failed = 0, []
     for argument in sys.argv[2:]:
         name, path = argument.split("=", 1)
-        passed, failed = suite(path)
-        print("%-10s %d passed, %d failed" % (name, passed, len(failed)))
+        passed, skipped, failed = suite(path)
+        print("%-10s %d passed, %d failed%s" % (name, passed, len(failed), ", %d skipped" % skipped if skipped else ""))
         total_passed += passed
         total_failed += ["%s: %s" % (name, f) for f in failed]
     print("fuzz runs (executions): %s; %d findings%s" % (

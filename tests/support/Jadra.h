@@ -6,8 +6,10 @@
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Nahodne.h"
+#include "Vzorky.h"
 #include "jadro.h"
 
 namespace jadro {
@@ -34,6 +36,25 @@ inline void overPodiel(const Podiel& podiel) {
   ::testing::Test::RecordProperty("finite_non_zero_share", ::testing::PrintToString(podiel.hodnota()));
   std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane
             << "\n";
+}
+
+// The power tables of the bit tests: every bounded kind of sample at each size of `rozmery` (seed
+// `semeno` + n), each exponent of `exponenty(n)`. `porovnaj(x, n, k, podiel)` compares the k-th
+// power of the n x n sample x and counts what it compared into `podiel` (null for k = 0: the
+// identity has no arithmetic to check). Ends with the share check.
+template <class Porovnaj>
+void tabulkaMocnin(const std::vector<std::uint32_t>& rozmery, std::uint32_t semeno,
+                   std::vector<std::int32_t> (*exponenty)(std::uint32_t n), Porovnaj porovnaj) {
+  Podiel podiel;
+  for (const Rodina& rodina : OHRANICENE)
+    for (std::uint32_t n : rozmery) {
+      const std::vector<double> x = rodina.vzorka(n, semeno + n);
+      for (std::int32_t k : exponenty(n)) {
+        SCOPED_TRACE(::testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
+        porovnaj(x, n, k, k == 0 ? nullptr : &podiel);
+      }
+    }
+  overPodiel(podiel);
 }
 
 #define MATICE_NA_KAZDOM_JADRE(Suite) \

@@ -71,18 +71,14 @@ TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
   std::vector<std::uint32_t> rozmery;
   for (std::uint32_t n = 0; n <= 70; n++) rozmery.push_back(n);
   for (std::uint32_t n : {99u, 101u, 127u}) rozmery.push_back(n);
-  Podiel podiel;
-  for (const Rodina& rodina : OHRANICENE)
-    for (std::uint32_t n : rozmery) {
-      const std::vector<Prvok> x = rodina.vzorka(n, 200 + n);
-      const StvorcovaZ X(n, zVektora(n, x));
-      for (std::int32_t k : n <= 70 ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 25} : std::vector<std::int32_t>{2, 5}) {
-        SCOPED_TRACE(testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
-        // The identity of k = 0 has no arithmetic to check.
-        porovnaj(X.umocni(k), referencnaMocnina(husta(X), k), k == 0 ? nullptr : &podiel);
-      }
-    }
-  overPodiel(podiel);
+  const auto exponenty = [](std::uint32_t n) {
+    return n <= 70 ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 25} : std::vector<std::int32_t>{2, 5};
+  };
+  tabulkaMocnin(rozmery, 200, exponenty,
+                [](const std::vector<Prvok>& x, std::uint32_t n, std::int32_t k, Podiel* podiel) {
+                  const StvorcovaZ X(n, zVektora(n, x));
+                  porovnaj(X.umocni(k), referencnaMocnina(husta(X), k), podiel);
+                });
 }
 
 // A few powers of matrices with the corner values.

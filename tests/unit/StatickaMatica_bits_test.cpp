@@ -67,17 +67,14 @@ TEST_P(StatickaMaticaBity, ProductMatchesTheStraightforwardLoops) {
 
 // Bounded matrices of every size, so that the powers compare finite, non-zero values.
 TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
-  Podiel podiel;
-  for (const Rodina& rodina : OHRANICENE)
-    for (std::uint32_t n = 0; n <= MAX_ROZMER; n++) {
-      const Pole x = zVzorky(n, rodina.vzorka(n, 100 + n));
-      for (std::int32_t k : {0, 1, 2, 3, 5, 8, 13, 21, 34, 50}) {
-        SCOPED_TRACE(testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
-        // The identity of k = 0 has no arithmetic to check.
-        porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k), k == 0 ? nullptr : &podiel);
-      }
-    }
-  overPodiel(podiel);
+  std::vector<std::uint32_t> rozmery;
+  for (std::uint32_t n = 0; n <= MAX_ROZMER; n++) rozmery.push_back(n);
+  const auto exponenty = [](std::uint32_t) { return std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 21, 34, 50}; };
+  tabulkaMocnin(rozmery, 100, exponenty,
+                [](const std::vector<double>& vzorka, std::uint32_t n, std::int32_t k, Podiel* podiel) {
+                  const Pole x = zVzorky(n, vzorka);
+                  porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k), podiel);
+                });
 }
 
 // A few powers of matrices with the corner values, at sizes that take each kernel's row tails.
