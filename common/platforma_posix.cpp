@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platforma.h"
 
@@ -35,10 +36,21 @@ namespace {
 // The terminal's settings while a key wait has it in raw mode; the signal handlers put them back.
 termios povodny{};
 termios surovy{};
-constexpr int UKONCUJUCE[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-struct sigaction predosle[sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]];
-struct sigaction predoslyTstp;
-struct sigaction predoslyCont;
+
+// Every signal whose default action ends the process and that a handler can catch.
+constexpr int UKONCUJUCE[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+    SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int POCET_SIGNALOV = 65;  // above SIGRTMAX on Linux
+struct sigaction predosle[POCET_SIGNALOV];
+bool nastavene[POCET_SIGNALOV];
 
 void obnovTerminal() { tcsetattr(STDIN_FILENO, TCSANOW, &povodny); }
 
@@ -71,25 +83,26 @@ void priPokracovani(int) {
   errno = chyba;
 }
 
-void nastav(int signal, void (*obsluha)(int), struct sigaction* stara) {
+// A signal that the caller had ignored stays ignored (the nohup convention): no handler for it.
+void nastav(int signal, void (*obsluha)(int)) {
+  if (signal <= 0 || signal >= POCET_SIGNALOV || sigaction(signal, nullptr, &predosle[signal]) != 0) return;
+  if (predosle[signal].sa_handler == SIG_IGN) return;
   struct sigaction nova {};
   nova.sa_handler = obsluha;
   sigemptyset(&nova.sa_mask);
-  sigaction(signal, &nova, stara);
+  nastavene[signal] = sigaction(signal, &nova, nullptr) == 0;
 }
 
 void nastavObsluhy() {
-  for (std::size_t i = 0; i < sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]; ++i)
-    nastav(UKONCUJUCE[i], priUkonceni, &predosle[i]);
-  nastav(SIGTSTP, priZastaveni, &predoslyTstp);
-  nastav(SIGCONT, priPokracovani, &predoslyCont);
+  for (int signal : UKONCUJUCE) nastav(signal, priUkonceni);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) nastav(signal, priUkonceni);
+  nastav(SIGTSTP, priZastaveni);
+  nastav(SIGCONT, priPokracovani);
 }
 
 void vratObsluhy() {
-  for (std::size_t i = 0; i < sizeof UKONCUJUCE / sizeof UKONCUJUCE[0]; ++i)
-    sigaction(UKONCUJUCE[i], &predosle[i], nullptr);
-  sigaction(SIGTSTP, &predoslyTstp, nullptr);
-  sigaction(SIGCONT, &predoslyCont, nullptr);
+  for (int signal = 1; signal < POCET_SIGNALOV; ++signal)
+    if (std::exchange(nastavene[signal], false)) sigaction(signal, &predosle[signal], nullptr);
 }
 
 int citajZTerminalu() {

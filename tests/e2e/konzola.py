@@ -44,10 +44,11 @@ def _ovladajuci_terminal():
 class Terminal:
     """The program on a new pseudo-terminal, in a session of its own, started as a shell's job."""
 
-    def __init__(self, program, cwd):
+    def __init__(self, program, cwd, ignorovane=()):
         self.master, self.slave = os.openpty()
         self.povodne = termios.tcgetattr(self.slave)
-        prikaz = [sys.executable, AKO_SHELL] + os.environ.get("EMULATOR", "").split() + [program]
+        volby = ["--ignore=" + ",".join(s.name for s in ignorovane)] if ignorovane else []
+        prikaz = [sys.executable, AKO_SHELL] + volby + os.environ.get("EMULATOR", "").split() + [program]
         self.proces = subprocess.Popen(prikaz, stdin=self.slave, stdout=self.slave, stderr=self.slave, cwd=cwd,
                                        start_new_session=True, preexec_fn=_ovladajuci_terminal)
         self.obrazovka = b""

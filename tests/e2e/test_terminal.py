@@ -18,10 +18,10 @@ SUROVE = termios.ECHO | termios.ICANON | termios.ISIG
 
 
 class NaTerminali(unittest.TestCase):
-    def spusti(self, exe, subory):
+    def spusti(self, exe, subory, ignorovane=()):
         priecinok = Priecinok(exe, subory)
         self.addCleanup(priecinok.zmaz)
-        terminal = Terminal(priecinok.program, priecinok.inde)
+        terminal = Terminal(priecinok.program, priecinok.inde, ignorovane)
         self.addCleanup(terminal.zatvor)
         return terminal
 
@@ -65,12 +65,30 @@ class NaTerminali(unittest.TestCase):
                 self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
     def test_settings_come_back_when_a_signal_ends_the_wait(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
-            with self.subTest(signal=sig.name):
+        # Every signal whose default action ends the process and that can be caught.
+        signaly = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
+                   signal.SIGALRM, signal.SIGABRT, signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF, signal.SIGSEGV,
+                   signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGPIPE, signal.SIGSYS, signal.SIGTRAP,
+                   signal.SIGXFSZ, signal.SIGIO, signal.SIGPWR, signal.SIGSTKFLT,
+                   signal.SIGRTMIN, signal.SIGRTMIN + 7, signal.SIGRTMAX]
+        for sig in signaly:
+            with self.subTest(signal=sig):
                 terminal = self.spusti(TESMIRA, MATICA)
                 self.az_caka_na_klaves(terminal)
                 terminal.posli(sig)
                 self.assertEqual(terminal.koniec(), -sig)
+                self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_a_signal_the_caller_ignored_stays_ignored(self):
+        for sig in (signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=sig.name):
+                terminal = self.spusti(TESMIRA, MATICA, ignorovane=[sig])
+                self.az_caka_na_klaves(terminal)
+                terminal.posli(sig)
+                self.assertEqual(terminal.ticho(0.3), b"")
+                self.assertTrue(terminal.bezi(), "an ignored %s must not end the wait" % sig.name)
+                terminal.napis(b"k")
+                self.assertEqual(terminal.koniec(), 0)
                 self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
     def test_a_stopped_wait_gives_the_terminal_back_and_goes_on_after_continue(self):
