@@ -1,25 +1,26 @@
 #include "klaves.h"
 
-#include <cstdio>
-#include <iostream>
 #include <utility>
 
+#include "koniec.h"
 #include "platforma.h"
+#include "vystup.h"
 
 namespace klaves {
 namespace {
 
-void cakajNaKonzole() {
-  std::cout.flush();
-  std::fflush(stdout);
-  platforma::precitajKlaves();
-}
+void cakajNaKonzole() { platforma::precitajKlaves(); }
 
 CakanieNaKlaves cakanie = &cakajNaKonzole;
 
 }  // namespace
 
-void cakajNaKlaves() { cakanie(); }
+void cakajNaKlaves() {
+  if (!vystup::zapisany()) koniec::ukonciPreVystup();
+  cakanie();
+}
+
+void cakajBezVystupu() { cakanie(); }
 
 CakanieNaKlaves zamenCakanie(CakanieNaKlaves nove) { return std::exchange(cakanie, nove); }
 

@@ -1,5 +1,6 @@
 #include "koniec.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -17,6 +18,14 @@ void ukonciBeh(const char* sprava) {
   klaves::cakajNaKlaves();
   ukoncenie(1);
   std::exit(1);  // a handler that returns must not let the failed operation go on
+}
+
+void ukonciPreVystup() {
+  std::fputs("\n  Vystup sa nepodarilo zapisat!\n", stderr);
+  std::fflush(stderr);
+  klaves::cakajBezVystupu();
+  ukoncenie(1);
+  std::exit(1);
 }
 
 Ukoncenie zamenUkoncenie(Ukoncenie nove) { return std::exchange(ukoncenie, nove); }

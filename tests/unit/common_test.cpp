@@ -5,6 +5,7 @@
 #include "Beh.h"
 #include "cesta.h"
 #include "exponent.h"
+#include "klaves.h"
 #include "platforma.h"
 
 namespace {
@@ -133,6 +134,13 @@ class UkonciBeh : public Beh {};
 
 TEST_F(UkonciBeh, PrintsWaitsAndEnds) {
   EXPECT_EQ(koniecBehu([] { koniec::ukonciBeh("\n  sprava"); }), "\n  sprava");
+}
+
+// A key wait after a write that failed ends the run with status 1, as an error does.
+TEST_F(UkonciBeh, LostOutputEndsTheRunAtTheNextKeyWait) {
+  std::cout << "text";
+  std::cout.setstate(std::ios::badbit);
+  koniecBehu([] { klaves::cakajNaKlaves(); });
 }
 
 using UkonciBehDeathTest = UkonciBeh;
