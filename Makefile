@@ -18,7 +18,7 @@ potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
 GTEST_HEADER = /usr/include/gtest/gtest.h
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test sanitize fuzz fuzz-long \
-        fuzz-corpus bench golden ci ci-native ci-windows ci-fuzz clean
+        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-fuzz clean
 
 all: build
 
@@ -32,6 +32,7 @@ help:
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
 	@echo "make bench        benchmarks of the products and powers"
+	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
 	@echo "make clean        remove every build folder"
@@ -120,6 +121,10 @@ bench:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
 	$(call postav,bench)
 	python3 bench/pomery.py build-bench/bin
+
+# The progress line's cost under Wine on a slow console (a pseudo-terminal against redirected stderr).
+bench-wine: windows-test
+	python3 bench/priebeh_wine.py build-windows-test/wine.sh build-windows-test/bin/tesmira.exe
 
 # After a deliberate change of a text: the expected outputs from the current build, and what changed.
 golden: build

@@ -1,29 +1,47 @@
 #include "Priebeh.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platforma.h"
+
+namespace {
+
+// One write per line: an unbuffered standard error would otherwise reach a console character by
+// character, and a slow console (Wine's, for one) then spends far longer drawing than computing.
+void zapis(const char* text, int dlzka) {
+  if (dlzka <= 0) return;
+  std::fwrite(text, 1, static_cast<std::size_t>(dlzka), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
 
 Priebeh::Priebeh(std::int64_t celkom_, std::uint64_t cenaKroku_)
     : celkom(celkom_), cenaKroku(cenaKroku_ == 0 ? 1 : cenaKroku_), zaciatok(std::chrono::steady_clock::now()) {}
 
 Priebeh::~Priebeh() {
   if (!zobrazeny) return;
-  std::fprintf(stderr, "\r%60s\r", "");
-  std::fflush(stderr);
+  char riadok[64];
+  zapis(riadok, std::snprintf(riadok, sizeof riadok, "\r%60s\r", ""));
 }
 
 void Priebeh::skontroluj(std::int64_t hotovych) {
   prace = 0;
+  const auto teraz = std::chrono::steady_clock::now();
   if (!zobrazeny) {
-    if (std::chrono::steady_clock::now() - zaciatok < std::chrono::seconds(1)) return;
+    if (teraz - zaciatok < std::chrono::seconds(1)) return;
     if (!platforma::chybyNaTerminal()) {
       cenaKroku = 0;  // nobody to show it to: never look at the clock again
       return;
     }
     zobrazeny = true;
+  } else if (teraz - vykresleny < odstup) {
+    return;
   }
-  std::fprintf(stderr, "\r  Pocitam mocninu: %lld z %lld", static_cast<long long>(hotovych),
-               static_cast<long long>(celkom));
-  std::fflush(stderr);
+  char riadok[64];
+  zapis(riadok, std::snprintf(riadok, sizeof riadok, "\r  Pocitam mocninu: %lld z %lld", static_cast<long long>(hotovych),
+                              static_cast<long long>(celkom)));
+  vykresleny = std::chrono::steady_clock::now();
+  odstup = std::max<std::chrono::steady_clock::duration>(NAJMENSI_ODSTUP, (vykresleny - teraz) * PRACA_NA_KRESLENIE);
 }

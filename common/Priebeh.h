@@ -1,6 +1,8 @@
 // Progress of a long computation on standard error, for a user who waits at a terminal. Shown
-// only after about a second and only when standard error is a terminal; cleared before the result
-// is printed. Standard output never sees it.
+// only after about a second and only when standard error is a terminal, redrawn at most ten times
+// a second and less often on a console that draws slowly, so that drawing takes at most about 2 %
+// of the time; cleared before the result is printed.
+// Standard output never sees it.
 #pragma once
 
 #include <chrono>
@@ -20,7 +22,9 @@ class Priebeh {
   }
 
  private:
-  static constexpr std::uint64_t DAVKA = 1u << 22;  // a few milliseconds of arithmetic
+  static constexpr std::uint64_t DAVKA = 1u << 22;  // about a millisecond of arithmetic: the clock is read this often
+  static constexpr std::chrono::milliseconds NAJMENSI_ODSTUP{100};  // between two drawings
+  static constexpr int PRACA_NA_KRESLENIE = 50;  // the time between drawings, per unit of drawing time
 
   void skontroluj(std::int64_t hotovych);
 
@@ -28,5 +32,7 @@ class Priebeh {
   std::uint64_t cenaKroku;
   std::uint64_t prace = 0;
   std::chrono::steady_clock::time_point zaciatok;
+  std::chrono::steady_clock::time_point vykresleny;
+  std::chrono::steady_clock::duration odstup = NAJMENSI_ODSTUP;
   bool zobrazeny = false;
 };

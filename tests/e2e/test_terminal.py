@@ -118,10 +118,13 @@ class NaTerminali(unittest.TestCase):
         terminal = self.spusti(TESMIRA, {"MATICA.TXT": subor()})
         terminal.pockaj_na(b"Exponent=")
         terminal.napis(b"15000000\r")
+        zaciatok = time.monotonic()
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
         terminal.pockaj_na(b"15000000-ta mocnina matice A je:", 240)
+        sekundy = time.monotonic() - zaciatok
         priebeh, _, vysledok = terminal.obrazovka.rpartition(b"Z textoveho suboru")
         self.assertIn(b"Pocitam mocninu: ", priebeh)
+        self.assertLessEqual(priebeh.count(b"Pocitam mocninu: "), 10 * sekundy + 1, "at most ten drawings a second")
         self.assertTrue(priebeh.endswith(b"\r" + b" " * 60 + b"\r\r\n  "), "the progress line is cleared first")
         self.assertNotIn(b"Pocitam", vysledok)
         terminal.napis(b"k")
