@@ -1,18 +1,15 @@
-// POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures.
+// POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures
+// (limity.h).
 #include <signal.h>
-#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <limits>
-#include <string>
 #include <utility>
 
+#include "limity.h"
 #include "platforma.h"
 
 namespace platforma {
@@ -142,59 +139,6 @@ int precitajKlaves() {
 
 bool chybyNaTerminal() { return isatty(STDERR_FILENO) != 0; }
 
-namespace {
-
-constexpr std::uint64_t NEOBMEDZENE = std::numeric_limits<std::uint64_t>::max();
-
-// The first number after `kluc` in a "key value" file such as /proc/meminfo, times `jednotka`.
-std::uint64_t hodnota(const char* subor, const std::string& kluc, std::uint64_t jednotka) {
-  std::ifstream in(subor);
-  std::string slovo;
-  while (in >> slovo) {
-    if (slovo == kluc) {
-      std::uint64_t cislo = 0;
-      if (in >> cislo) return cislo > NEOBMEDZENE / jednotka ? NEOBMEDZENE : cislo * jednotka;
-      break;
-    }
-  }
-  return NEOBMEDZENE;
-}
-
-// The first number in a file such as memory.max ("max" means no limit).
-std::uint64_t cislo(const std::string& subor) {
-  std::ifstream in(subor);
-  std::uint64_t n = 0;
-  return in >> n ? n : NEOBMEDZENE;
-}
-
-std::uint64_t zvysokLimitu(int zdroj, std::uint64_t pouzite) {
-  rlimit limit{};
-  if (getrlimit(zdroj, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return NEOBMEDZENE;
-  const auto hranica = static_cast<std::uint64_t>(limit.rlim_cur);
-  return hranica > pouzite ? hranica - pouzite : 0;
-}
-
-std::uint64_t zvysokCgroup() {
-  std::ifstream in("/proc/self/cgroup");
-  std::string riadok;
-  while (std::getline(in, riadok)) {
-    if (riadok.rfind("0::", 0) != 0) continue;
-    const std::string priecinok = "/sys/fs/cgroup" + riadok.substr(3);
-    const std::uint64_t hranica = cislo(priecinok + "/memory.max");
-    const std::uint64_t pouzite = cislo(priecinok + "/memory.current");
-    if (hranica == NEOBMEDZENE || pouzite == NEOBMEDZENE) return NEOBMEDZENE;
-    return hranica > pouzite ? hranica - pouzite : 0;
-  }
-  return NEOBMEDZENE;
-}
-
-}  // namespace
-
-std::uint64_t dostupnaPamat() {
-  const std::uint64_t virtualna = hodnota("/proc/self/status", "VmSize:", 1024);
-  const std::uint64_t data = hodnota("/proc/self/status", "VmData:", 1024);
-  return std::min({hodnota("/proc/meminfo", "MemAvailable:", 1024), zvysokLimitu(RLIMIT_AS, virtualna),
-                   zvysokLimitu(RLIMIT_DATA, data), zvysokCgroup()});
-}
+std::uint64_t dostupnaPamat() { return limity::dostupna(""); }
 
 }  // namespace platforma

@@ -79,6 +79,26 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(vysledok.returncode, 1)
                 self.assertTrue(vysledok.stdout.endswith(sprava))
 
+    def test_no_descriptor_left_for_the_memory_figures(self):
+        # Standard input, output, error and the input file take the four descriptors: /proc/meminfo
+        # and the cgroup files cannot be opened. A size that the free memory would hold but a small
+        # machine would not (2 GB of matrices) is refused at once, without allocating; a small one
+        # still runs.
+        def styri():
+            resource.setrlimit(resource.RLIMIT_NOFILE, (4, 4))
+
+        for n, status, koniec in ((6000, 1, b"Na matice tejto velkosti nie je dost pamate!\n"),
+                                  (500, 0, b"Matica KA *= KA je:\n   -1.00            \n")):
+            with self.subTest(n=n):
+                nuly = b"0 " * (n * n if status == 0 else 3)
+                p = self.priecinok(KORVALO, b"%d %d\n%s\n1 1\ni\n" % (n, n, nuly))
+                pred = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+                vysledok = subprocess.run([p.program], input=b"1\n", stdout=subprocess.PIPE, cwd=p.inde,
+                                          timeout=120, preexec_fn=styri)
+                self.assertEqual(vysledok.returncode, status)
+                self.assertTrue(vysledok.stdout.endswith(koniec), vysledok.stdout[-200:])
+                if status == 1:
+                    self.assertLess(max(pred, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss), 64 * 1024)
 
 if __name__ == "__main__":
     unittest.main()
