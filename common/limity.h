@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "platforma.h"
+
 namespace limity {
 
 constexpr std::uint64_t NEOBMEDZENE = UINT64_MAX;
-constexpr std::uint64_t ISTE_MALO = std::uint64_t{256} << 20;  // what a figure that could not be read allows
+constexpr std::uint64_t ISTE_MALO = platforma::ISTE_MALO;  // what a figure that could not be read allows
 
 using Udaj = std::optional<std::uint64_t>;  // none: could not be read
 

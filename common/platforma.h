@@ -26,7 +26,11 @@ int precitajKlaves();
 // Whether standard error is a terminal that a user watches.
 bool chybyNaTerminal();
 
-// Bytes the process can still obtain before the machine or its limits refuse it.
+// Bytes the process can still obtain before the machine or its limits refuse it. A figure that
+// cannot be read counts as ISTE_MALO, never as unlimited.
 std::uint64_t dostupnaPamat();
+
+// What a small machine certainly holds.
+constexpr std::uint64_t ISTE_MALO = std::uint64_t{256} << 20;
 
 }  // namespace platforma

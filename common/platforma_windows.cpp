@@ -41,7 +41,7 @@ bool chybyNaTerminal() { return _isatty(_fileno(stderr)) != 0; }
 std::uint64_t dostupnaPamat() {
   MEMORYSTATUSEX stav{};
   stav.dwLength = sizeof stav;
-  if (!GlobalMemoryStatusEx(&stav)) return ~std::uint64_t{0};
+  if (!GlobalMemoryStatusEx(&stav)) return ISTE_MALO;
   return std::min<std::uint64_t>(stav.ullAvailPageFile, stav.ullAvailVirtual);
 }
 

@@ -79,6 +79,7 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(vysledok.returncode, 1)
                 self.assertTrue(vysledok.stdout.endswith(sprava))
 
+    @unittest.skipIf(os.environ.get("MATICE_SANITIZE") == "ON", "the sanitizer runtimes need descriptors of their own")
     def test_no_descriptor_left_for_the_memory_figures(self):
         # Standard input, output, error and the input file take the four descriptors: /proc/meminfo
         # and the cgroup files cannot be opened. A size that the free memory would hold but a small

@@ -12,6 +12,17 @@
 #include <fstream>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MATICE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MATICE_ASAN 1
+#endif
+#endif
+#ifndef MATICE_ASAN
+#define MATICE_ASAN 0
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,6 +146,9 @@ TEST_F(Strom, AFigureThatCannotBeReadAllowsOnlyASmallMachine) {
 }
 
 TEST_F(Strom, AnAddressSpaceLimitNeedsTheProcessUse) {
+#if MATICE_ASAN
+  GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit a terabyte of address space";
+#endif
   rlimit povodny{};
   ASSERT_EQ(getrlimit(RLIMIT_AS, &povodny), 0);
   rlimit limit = povodny;
