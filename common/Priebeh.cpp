@@ -26,8 +26,8 @@ Priebeh::~Priebeh() {
   zapis(riadok, std::snprintf(riadok, sizeof riadok, "\r%60s\r", ""));
 }
 
-void Priebeh::skontroluj(std::int64_t hotovych) {
-  prace = 0;
+void Priebeh::ukaz(std::int64_t hotovych) {
+  if (cenaKroku == 0) return;
   const auto teraz = std::chrono::steady_clock::now();
   if (!zobrazeny) {
     if (teraz - zaciatok < std::chrono::seconds(1)) return;

@@ -16,17 +16,22 @@ class Priebeh {
   Priebeh(const Priebeh&) = delete;
   Priebeh& operator=(const Priebeh&) = delete;
 
+  // After each step of a computation on one thread: looks at the clock once in a while.
   void krok(std::int64_t hotovych) {
     prace += cenaKroku;
-    if (prace >= DAVKA) skontroluj(hotovych);
+    if (prace >= DAVKA) {
+      prace = 0;
+      ukaz(hotovych);
+    }
   }
+
+  // Draws `hotovych` steps when it is time to; for a thread that watches others compute.
+  void ukaz(std::int64_t hotovych);
 
  private:
   static constexpr std::uint64_t DAVKA = 1u << 22;  // about a millisecond of arithmetic: the clock is read this often
   static constexpr std::chrono::milliseconds NAJMENSI_ODSTUP{100};  // between two drawings
   static constexpr int PRACA_NA_KRESLENIE = 50;  // the time between drawings, per unit of drawing time
-
-  void skontroluj(std::int64_t hotovych);
 
   std::int64_t celkom;
   std::uint64_t cenaKroku;

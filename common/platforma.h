@@ -23,6 +23,9 @@ Priecinok priecinokExe(char* ciel, std::size_t velkost);
 // Waits for one key press on the console without echo and returns its code (-1: no key to be had).
 int precitajKlaves();
 
+// The processors this process may run on (its CPU affinity); at least 1.
+unsigned pocetProcesorov();
+
 // Whether standard error is a terminal that a user watches.
 bool chybyNaTerminal();
 

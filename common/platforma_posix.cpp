@@ -1,5 +1,6 @@
 // POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures
 // (limity.h).
+#include <sched.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -135,6 +136,14 @@ int precitajKlaves() {
   if (isatty(STDIN_FILENO)) return citajZTerminalu();
   // A pipe or a file: one character at most, through the buffer that the exponent's read shares.
   return std::getchar();
+}
+
+unsigned pocetProcesorov() {
+  cpu_set_t mnozina;
+  CPU_ZERO(&mnozina);
+  if (sched_getaffinity(0, sizeof mnozina, &mnozina) != 0) return 1;
+  const int pocet = CPU_COUNT(&mnozina);
+  return pocet > 0 ? static_cast<unsigned>(pocet) : 1;
 }
 
 bool chybyNaTerminal() { return isatty(STDERR_FILENO) != 0; }

@@ -36,6 +36,15 @@ Priecinok priecinokExe(char* ciel, std::size_t velkost) {
 
 int precitajKlaves() { return _getch(); }
 
+unsigned pocetProcesorov() {
+  DWORD_PTR procesu = 0;
+  DWORD_PTR systemu = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &procesu, &systemu) || procesu == 0) return 1;
+  unsigned pocet = 0;
+  for (; procesu != 0; procesu &= procesu - 1) pocet++;
+  return pocet;
+}
+
 bool chybyNaTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 std::uint64_t dostupnaPamat() {

@@ -1,8 +1,20 @@
 #include "StvorcovaMatica.h"
 
+#include <algorithm>
+
 #include "postupnost.h"
 #include "Rozmery.h"
 #include "koniec.h"
+
+namespace {
+
+// A block of rows of a power computed on a thread of its own, with its rows in reach.
+struct Pas : Matica {
+  Pas(std::uint32_t r, std::uint32_t c) : Matica(r, c) {}
+  Prvok* riadok(std::uint32_t i) { return prvky[i]; }
+};
+
+}  // namespace
 
 StvorcovaMatica::StvorcovaMatica() : Matica() {}
 
@@ -46,10 +58,24 @@ StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
   }
   // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
   // products repeat), alternating between work matrices that are allocated once.
-  StvorcovaMatica PomMatica = *this;
-  StvorcovaMatica kontrolna(n);
   const StvorcovaMatica& X = *this;
   const std::uint64_t cena = std::uint64_t{n} * n * n;
+  const unsigned vlakien = vlakna::pocetPre(cena * static_cast<std::uint64_t>(k), n);
+  if (vlakien > 1) {
+    const auto vytvor = [this, n](const vlakna::Blok& blok, bool zRiadkovX) {
+      Pas B(blok.pocet, n);
+      if (zRiadkovX)
+        for (std::uint32_t i = 0; i < blok.pocet; i++) std::copy(prvky[blok.od + i], prvky[blok.od + i] + n, B.riadok(i));
+      return B;
+    };
+    const auto uloz = [&Y, n](const vlakna::Blok& blok, Pas& B) {
+      for (std::uint32_t i = 0; i < blok.pocet; i++) std::copy(B.riadok(i), B.riadok(i) + n, Y.prvky[blok.od + i]);
+    };
+    postupnost::poBlokoch<Pas>(n, vlakien, k, vytvor, [&X](const Matica& P, Matica& V) { nasobDo(P, X, V); }, uloz);
+    return Y;
+  }
+  StvorcovaMatica PomMatica = *this;
+  StvorcovaMatica kontrolna(n);
   return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
-                          [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); });
+                                      [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); });
 }

@@ -9,6 +9,7 @@
 #include "koniec.h"
 #include "postupnost.h"
 #include "vektory.h"
+#include "vlakna.h"
 #include "vypis.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
@@ -171,10 +172,25 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   }
   // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
   // products repeat).
+  const StatickaMatica& X = *this;
+  const auto nasob = [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); };
+  const std::uint64_t cena = std::uint64_t{n} * n * n;
+  const unsigned vlakien = vlakna::pocetPre(cena * static_cast<std::uint64_t>(k), n);
+  if (vlakien > 1) {
+    const auto vytvor = [&X, n](const vlakna::Blok& blok, bool zRiadkovX) {
+      StatickaMatica B;
+      B.riadky = blok.pocet;
+      B.stlpce = n;
+      if (zRiadkovX) std::memcpy(B.prvky, X.prvky[blok.od], sizeof(B.prvky[0]) * blok.pocet);
+      return B;
+    };
+    const auto uloz = [&Y](const vlakna::Blok& blok, const StatickaMatica& B) {
+      std::memcpy(Y.prvky[blok.od], B.prvky, sizeof(B.prvky[0]) * blok.pocet);
+    };
+    postupnost::poBlokoch<StatickaMatica>(n, vlakien, k, vytvor, nasob, uloz);
+    return Y;
+  }
   StatickaMatica PomMatica = *this;
   StatickaMatica kontrolna;
-  const std::uint64_t cena = std::uint64_t{n} * n * n;
-  const StatickaMatica& X = *this;
-  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
-                          [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); });
+  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena, nasob);
 }

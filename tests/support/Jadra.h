@@ -11,6 +11,7 @@
 #include "Nahodne.h"
 #include "Vzorky.h"
 #include "jadro.h"
+#include "vlakna.h"
 
 namespace jadro {
 inline void PrintTo(Variant v, std::ostream* os) { *os << nazov(v); }
@@ -29,6 +30,22 @@ class KazdeJadro : public ::testing::TestWithParam<jadro::Variant> {
 };
 
 inline std::string nazovJadra(const ::testing::TestParamInfo<jadro::Variant>& info) { return jadro::nazov(info.param); }
+
+// While alive, every power runs on `procesorov` threads (0: as many as the process may run on),
+// however short it is.
+class NaVlaknach {
+ public:
+  explicit NaVlaknach(unsigned procesorov) : povodne(vlakna::zamen({procesorov, 0})) {}
+  ~NaVlaknach() { vlakna::zamen(povodne); }
+  NaVlaknach(const NaVlaknach&) = delete;
+  NaVlaknach& operator=(const NaVlaknach&) = delete;
+
+ private:
+  vlakna::Nastavenie povodne;
+};
+
+// The thread counts the power tables try: one, two, three and all.
+constexpr unsigned POCTY_VLAKIEN[] = {1, 2, 3, 0};
 
 // A table of powers must compare mostly finite, non-zero values, or it could not tell a wrong bit.
 inline void overPodiel(const Podiel& podiel) {

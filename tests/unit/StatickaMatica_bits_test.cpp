@@ -2,6 +2,7 @@
 // products in float, k - 1 of them for the k-th power, compared bit for bit on every kernel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Jadra.h"
@@ -75,6 +76,29 @@ TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) 
                   const Pole x = zVzorky(n, vzorka);
                   porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k), podiel);
                 });
+}
+
+// The rows of a power on several threads, each block of rows with its own cycle search: the same
+// bits on every thread count, for bounded matrices and for one whose top rows cycle (a
+// permutation block) while the others never repeat (a rotation block).
+TEST_P(StatickaMaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
+  const double c = std::cos(1.0);
+  const double s = std::sin(1.0);
+  const std::vector<double> zmiesana = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, c, -s,  0, 0, 0, s, c};
+  for (unsigned vlakien : POCTY_VLAKIEN) {
+    const NaVlaknach naVlaknach(vlakien);
+    for (std::uint32_t n : {2u, 5u, 20u})
+      for (std::int32_t k : {2, 7, 50}) {
+        SCOPED_TRACE(testing::Message() << vlakien << " threads, orthogonal n=" << n << " k=" << k);
+        const Pole x = zVzorky(n, ortogonalna(n, 300 + n));
+        porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k));
+      }
+    for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
+      SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
+      const Pole x = zVzorky(5, zmiesana);
+      porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k));
+    }
+  }
 }
 
 // A few powers of matrices with the corner values, at sizes that take each kernel's row tails.

@@ -1,0 +1,77 @@
+#include "vlakna.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "Priebeh.h"
+#include "platforma.h"
+
+namespace vlakna {
+namespace {
+
+Nastavenie nastavenie{0, PRAH};
+
+std::int64_t najpomalsi(const std::vector<std::atomic<std::int64_t>>& hotove) {
+  std::int64_t najmenej = INT64_MAX;
+  for (const auto& h : hotove) najmenej = std::min(najmenej, h.load(std::memory_order_relaxed));
+  return najmenej;
+}
+
+}  // namespace
+
+unsigned pocetPre(std::uint64_t praca, std::uint32_t riadky) {
+  if (praca < nastavenie.prah || riadky < 2) return 1;
+  const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
+  return std::max(1u, std::min<unsigned>(procesorov, riadky));
+}
+
+Nastavenie zamen(Nastavenie nove) {
+  const Nastavenie stare = nastavenie;
+  nastavenie = nove;
+  return stare;
+}
+
+std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
+  std::vector<Blok> bloky;
+  const std::uint32_t zaklad = riadky / vlakien;
+  const std::uint32_t navyse = riadky % vlakien;
+  std::uint32_t od = 0;
+  for (unsigned i = 0; i < vlakien; i++) {
+    const std::uint32_t pocet = zaklad + (i < navyse ? 1 : 0);
+    if (pocet == 0) continue;
+    bloky.push_back({od, pocet});
+    od += pocet;
+  }
+  return bloky;
+}
+
+void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<std::atomic<std::int64_t>>& hotove,
+            const std::function<void(std::size_t)>& uloha) {
+  std::atomic<std::size_t> skoncene{0};
+  std::vector<std::thread> vlakna;
+  vlakna.reserve(blokov);
+  std::size_t spustene = 0;
+  try {
+    for (; spustene < blokov; spustene++)
+      vlakna.emplace_back([&uloha, &skoncene, spustene] {
+        uloha(spustene);
+        skoncene.fetch_add(1, std::memory_order_release);
+      });
+  } catch (const std::system_error&) {
+    // No thread to be had: the blocks that have none run here, one after another.
+  }
+  for (std::size_t i = spustene; i < blokov; i++) {
+    uloha(i);
+    skoncene.fetch_add(1, std::memory_order_release);
+  }
+  Priebeh priebeh(celkom, 1);
+  while (skoncene.load(std::memory_order_acquire) < blokov) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    priebeh.ukaz(najpomalsi(hotove));
+  }
+  for (std::thread& vlakno : vlakna) vlakno.join();
+}
+
+}  // namespace vlakna
