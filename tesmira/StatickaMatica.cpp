@@ -41,15 +41,18 @@ namespace {
 using namespace vektory;
 
 // A row of 20 accumulators in registers: five SSE vectors in the baseline, 8 + 8 + 4 with AVX2.
+// `pripocitaj` adds x times a row of the right matrix; a vector times a scalar read from memory
+// compiles to one broadcast load, where building the vector lane by lane took five shuffles.
 struct RiadokSse {
   F4 c[5];
+  MATICE_VNORENE void nuluj() {
+    for (F4& v : c) v = F4{};
+  }
   MATICE_VNORENE void nacitaj(const float* r) {
     for (int q = 0; q < 5; q++) vektory::nacitaj(c[q], r + 4 * q);
   }
-  MATICE_VNORENE void pripocitaj(float x, const RiadokSse& b) {
-    F4 a;
-    vsade(a, x);
-    for (int q = 0; q < 5; q++) c[q] += a * b.c[q];
+  MATICE_VNORENE void pripocitaj(const float& x, const RiadokSse& b) {
+    for (int q = 0; q < 5; q++) c[q] += b.c[q] * x;
   }
   MATICE_VNORENE void uloz(float* r) const {
     for (int q = 0; q < 5; q++) vektory::uloz(r + 4 * q, c[q]);
@@ -60,19 +63,20 @@ struct RiadokAvx {
   F8 prva;
   F8 druha;
   F4 koniec;
+  MATICE_VNORENE void nuluj() {
+    prva = F8{};
+    druha = F8{};
+    koniec = F4{};
+  }
   MATICE_VNORENE void nacitaj(const float* r) {
     vektory::nacitaj(prva, r);
     vektory::nacitaj(druha, r + 8);
     vektory::nacitaj(koniec, r + 16);
   }
-  MATICE_VNORENE void pripocitaj(float x, const RiadokAvx& b) {
-    F8 a;
-    vsade(a, x);
-    F4 a4;
-    vsade(a4, x);
-    prva += a * b.prva;
-    druha += a * b.druha;
-    koniec += a4 * b.koniec;
+  MATICE_VNORENE void pripocitaj(const float& x, const RiadokAvx& b) {
+    prva += b.prva * x;
+    druha += b.druha * x;
+    koniec += b.koniec * x;
   }
   MATICE_VNORENE void uloz(float* r) const {
     vektory::uloz(r, prva);
@@ -89,7 +93,9 @@ template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
                                 StatickaMatica::Prvky& v, std::uint32_t i, std::uint32_t vnutorny,
                                 std::uint32_t stlpce) {
-  Riadok suma[RIADKOV] = {};
+  // Zeroed register by register: an initialiser of the array compiles to a slow string store.
+  Riadok suma[RIADKOV];
+  for (Riadok& r : suma) r.nuluj();
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     Riadok riadok;
     riadok.nacitaj(b[k]);
@@ -103,21 +109,23 @@ MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMa
   }
 }
 
-// RIADKOV is as many rows as the registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers.
+// Rows from `od` on, RIADKOV at a time, then the rest by halves. RIADKOV is as many rows as the
+// registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers. A block of one or two rows (the
+// powers on many threads) is bound by the latency of its 20 dependent additions, not by the pipes.
 template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobVsetky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
-                                StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
-                                std::uint32_t stlpce) {
-  std::uint32_t i = 0;
+                                StatickaMatica::Prvky& v, std::uint32_t od, std::uint32_t riadky,
+                                std::uint32_t vnutorny, std::uint32_t stlpce) {
+  std::uint32_t i = od;
   for (; i + RIADKOV <= riadky; i += RIADKOV) nasobRiadky<Riadok, RIADKOV>(a, b, v, i, vnutorny, stlpce);
-  for (; i < riadky; i++) nasobRiadky<Riadok, 1>(a, b, v, i, vnutorny, stlpce);
+  if constexpr (RIADKOV > 1) nasobVsetky<Riadok, RIADKOV / 2>(a, b, v, i, riadky, vnutorny, stlpce);
 }
 
 #if MATICE_AVX2
 MATICE_CIEL_AVX2 void nasobAvx2(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
                                 StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
                                 std::uint32_t stlpce) {
-  nasobVsetky<RiadokAvx, 4>(a, b, v, riadky, vnutorny, stlpce);
+  nasobVsetky<RiadokAvx, 4>(a, b, v, 0, riadky, vnutorny, stlpce);
 }
 #endif
 
@@ -128,7 +136,7 @@ void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& V
   if (jadro::zvoleny() == jadro::Variant::avx2)
     return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
 #endif
-  nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+  nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, 0, A.riadky, A.stlpce, B.stlpce);
 }
 
 StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
