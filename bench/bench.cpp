@@ -52,6 +52,23 @@ void tesmiraSucin(benchmark::State& stav) {
 }
 BENCHMARK(tesmiraSucin)->Name("tesmira_sucin_20/rychly");
 
+// One step of a power on a block of rows (r <- r * X), what each thread repeats: a block of one or
+// two rows is bound by the latency of its 20 dependent additions.
+void tesmiraKrokBloku(benchmark::State& stav) {
+  const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
+  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
+  StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
+  StatickaMatica v = p;
+  StatickaMatica* z = &p;
+  StatickaMatica* na = &v;
+  for (auto _ : stav) {
+    nasobDo(*z, x, *na);
+    std::swap(z, na);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)->Arg(20);
+
 void tesmiraMocninaReferencia(benchmark::State& stav) {
   const Husta<float> x = husta(ortogonalna(N, 3), N);
   for (auto _ : stav) benchmark::DoNotOptimize(referencnaMocnina(x, stav.range(0)));

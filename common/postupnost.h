@@ -68,11 +68,11 @@ void poBlokoch(std::uint32_t riadky, unsigned vlakien, std::int64_t k, Vytvor vy
   std::vector<std::unique_ptr<Trojica>> trojice;
   for (const vlakna::Blok& blok : bloky)
     trojice.push_back(std::unique_ptr<Trojica>(new Trojica{vytvor(blok, true), vytvor(blok, false), vytvor(blok, false), nullptr}));
-  std::vector<std::atomic<std::int64_t>> hotove(bloky.size());
+  std::vector<vlakna::Krok> hotove(bloky.size());
   vlakna::spusti(bloky.size(), k, hotove, [&](std::size_t i) {
     Trojica& t = *trojice[i];
     t.vysledok = clenPostupnosti(&t.bezny, &t.volny, &t.kontrolny, k, nasob,
-                                 [&hotove, i](std::int64_t m) { hotove[i].store(m, std::memory_order_relaxed); });
+                                 [&hotove, i](std::int64_t m) { hotove[i].m.store(m, std::memory_order_relaxed); });
   });
   for (std::size_t i = 0; i < bloky.size(); i++) uloz(bloky[i], *trojice[i]->vysledok);
 }

@@ -13,9 +13,9 @@ namespace {
 
 Nastavenie nastavenie{0, PRAH};
 
-std::int64_t najpomalsi(const std::vector<std::atomic<std::int64_t>>& hotove) {
+std::int64_t najpomalsi(const std::vector<Krok>& hotove) {
   std::int64_t najmenej = INT64_MAX;
-  for (const auto& h : hotove) najmenej = std::min(najmenej, h.load(std::memory_order_relaxed));
+  for (const auto& h : hotove) najmenej = std::min(najmenej, h.m.load(std::memory_order_relaxed));
   return najmenej;
 }
 
@@ -47,7 +47,7 @@ std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
   return bloky;
 }
 
-void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<std::atomic<std::int64_t>>& hotove,
+void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
             const std::function<void(std::size_t)>& uloha) {
   std::atomic<std::size_t> skoncene{0};
   std::vector<std::thread> vlakna;

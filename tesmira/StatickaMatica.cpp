@@ -59,29 +59,25 @@ struct RiadokSse {
   }
 };
 
+// With AVX2 three vectors of eight: columns 0-7, 8-15 and 12-19. The last overlaps the second, and
+// its lanes for columns 12-15 compute the very sums the second does, so storing both writes the
+// same bits twice. All three multiply by the same scalar, so the compiler broadcasts it once from
+// memory; with a vector of four for the last columns it merged the two broadcasts into a load and
+// two shuffles, which compete with the arithmetic.
 struct RiadokAvx {
-  F8 prva;
-  F8 druha;
-  F4 koniec;
+  static constexpr int ZACIATKY[3] = {0, 8, 12};
+  F8 c[3];
   MATICE_VNORENE void nuluj() {
-    prva = F8{};
-    druha = F8{};
-    koniec = F4{};
+    for (F8& v : c) v = F8{};
   }
   MATICE_VNORENE void nacitaj(const float* r) {
-    vektory::nacitaj(prva, r);
-    vektory::nacitaj(druha, r + 8);
-    vektory::nacitaj(koniec, r + 16);
+    for (int q = 0; q < 3; q++) vektory::nacitaj(c[q], r + ZACIATKY[q]);
   }
   MATICE_VNORENE void pripocitaj(const float& x, const RiadokAvx& b) {
-    prva += b.prva * x;
-    druha += b.druha * x;
-    koniec += b.koniec * x;
+    for (int q = 0; q < 3; q++) c[q] += b.c[q] * x;
   }
   MATICE_VNORENE void uloz(float* r) const {
-    vektory::uloz(r, prva);
-    vektory::uloz(r + 8, druha);
-    vektory::uloz(r + 16, koniec);
+    for (int q = 0; q < 3; q++) vektory::uloz(r + ZACIATKY[q], c[q]);
   }
 };
 
