@@ -8,6 +8,8 @@
 #include "PohladyTesmiry.h"
 #include "Referencia.h"
 #include "Vzorky.h"
+#include "obycajny.h"
+#include "strop.h"
 
 namespace {
 
@@ -45,6 +47,20 @@ void tesmiraSucinReferencia(benchmark::State& stav) {
   }
 }
 BENCHMARK(tesmiraSucinReferencia)->Name("tesmira_sucin_20/referencia");
+
+void tesmiraSucinObycajny(benchmark::State& stav) {
+  const Husta<float> x = husta(ortogonalna(N, 1), N);
+  Pole20 a;
+  Pole20 v;
+  for (std::uint32_t i = 0; i < N; i++)
+    for (std::uint32_t j = 0; j < N; j++) a[i][j] = x.at(i, j);
+  for (auto _ : stav) {
+    obycajnySucin(a, a, v);
+    benchmark::DoNotOptimize(v);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(tesmiraSucinObycajny)->Name("tesmira_sucin_20/obycajny");
 
 void tesmiraSucin(benchmark::State& stav) {
   const StatickaMatica a = staticka(ortogonalna(N, 1), N);
@@ -169,4 +185,10 @@ BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registrujStrop();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -136,14 +136,14 @@ void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& V
 }
 
 StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
-  StatickaMatica VyslMatica;
   if (A.stlpce != B.riadky) {
     std::cout << "\n  Matice sa nedaju nasobit!";
     klaves::cakajNaKlaves();
   }
-  VyslMatica.riadky = A.riadky;
-  VyslMatica.stlpce = B.stlpce;
+  // The product writes A's rows whole; the rows below get the zeros every matrix keeps there.
+  StatickaMatica VyslMatica(StatickaMatica::Nevyplnena{}, A.riadky, B.stlpce);
   nasobDo(A, B, VyslMatica);
+  for (std::uint32_t i = A.riadky; i < MAX_ROZMER; i++) std::memset(VyslMatica.prvky[i], 0, sizeof VyslMatica.prvky[i]);
   return VyslMatica;
 }
 

@@ -31,6 +31,11 @@ class StatickaMatica {
   friend bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B);
 
  protected:
+  // r x c with the elements left unset, for a result about to be written whole: zeroing 1600
+  // bytes first took an eighth of a product.
+  struct Nevyplnena {};
+  StatickaMatica(Nevyplnena, std::uint32_t r, std::uint32_t c) : riadky(r), stlpce(c) {}
+
   std::uint32_t riadky;
   std::uint32_t stlpce;
   Prvky prvky;

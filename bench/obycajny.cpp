@@ -1,0 +1,10 @@
+#include "obycajny.h"
+
+void obycajnySucin(const Pole20& a, const Pole20& b, Pole20& v) {
+  for (int i = 0; i < 20; i++)
+    for (int j = 0; j < 20; j++) {
+      float s = 0.0f;
+      for (int k = 0; k < 20; k++) s += a[i][k] * b[k][j];
+      v[i][j] = s;
+    }
+}

@@ -1,0 +1,57 @@
+#include "strop.h"
+
+#include "jadro.h"
+#include "vektory.h"
+
+namespace {
+
+using namespace vektory;
+
+constexpr int PAROV = 7;  // pairs in flight: at least latency x pipes of each kind, 15 registers
+constexpr int OPAKOVANI = 100;
+
+template <class V>
+MATICE_VNORENE void pary(benchmark::State& stav) {
+  V jedna;
+  vsade(jedna, 1.0f);
+  asm("" : "+x"(jedna));  // a value the compiler cannot fold: x * 1 stays a multiply
+  V s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{};
+  V m0 = jedna, m1 = jedna, m2 = jedna, m3 = jedna, m4 = jedna, m5 = jedna, m6 = jedna;
+  for (auto _ : stav)
+    for (int r = 0; r < OPAKOVANI; r++) {
+      s0 += jedna, s1 += jedna, s2 += jedna, s3 += jedna, s4 += jedna, s5 += jedna, s6 += jedna;
+      m0 *= jedna, m1 *= jedna, m2 *= jedna, m3 *= jedna, m4 *= jedna, m5 *= jedna, m6 *= jedna;
+      // Keeps every vector live and in a register, and the operations in the loop.
+      asm volatile("" : "+x"(s0), "+x"(s1), "+x"(s2), "+x"(s3), "+x"(s4), "+x"(s5), "+x"(s6), "+x"(m0),
+                   "+x"(m1), "+x"(m2), "+x"(m3), "+x"(m4), "+x"(m5), "+x"(m6));
+    }
+  stav.counters["par_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI * PAROV,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void sse2(benchmark::State& stav) { pary<F4>(stav); }
+
+#if MATICE_AVX2
+MATICE_CIEL_AVX2 void avx2(benchmark::State& stav) { pary<F8>(stav); }
+#endif
+
+void hodiny(benchmark::State& stav) {
+  float s = 0.0f;
+  for (auto _ : stav)
+    for (int r = 0; r < OPAKOVANI; r++) {
+      s += 1.0f;
+      asm volatile("" : "+x"(s));
+    }
+  stav.counters["scitanie_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+void registrujStrop() {
+  benchmark::RegisterBenchmark("strop/sse2", sse2);
+#if MATICE_AVX2
+  if (jadro::podporovany(jadro::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
+#endif
+  benchmark::RegisterBenchmark("hodiny", hodiny);
+}
