@@ -122,7 +122,7 @@ void korvaloSucin(benchmark::State& stav) {
   const Realna a(ortogonalna(n, 4), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
-BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(101)->Arg(299)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // k - 1 products per power: 2000 at n = 20, 20 at 100, 4 at 300.
 std::int32_t exponentPre(std::uint32_t n) { return n == 20 ? 2001 : n == 100 ? 21 : 5; }

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and prints each figure as a ratio against the straightforward reference
-measured in the same run; then times both programs as whole processes."""
+measured in the same run, the tesmira product against the plain fixed-size loop, every product
+against the machine's measured limit; then times both programs as whole processes on one core,
+on two and on all (taskset)."""
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -24,7 +27,7 @@ def seconds(b):
     return b["real_time"] * scale
 
 
-def process_time(program, inputs, reply, repeat=5):
+def process_time(program, inputs, reply, repeat=5, cores=None):
     with tempfile.TemporaryDirectory() as root:
         folder = os.path.join(root, "inputs")
         os.makedirs(folder)
@@ -36,14 +39,37 @@ def process_time(program, inputs, reply, repeat=5):
         times = []
         for _ in range(repeat):
             start = time.perf_counter()
-            subprocess.run([copy], input=reply, stdout=subprocess.DEVNULL, check=True, cwd=root)
+            subprocess.run(pinned(copy, cores), input=reply, stdout=subprocess.DEVNULL, check=True, cwd=root)
             times.append(time.perf_counter() - start)
         return statistics.median(times)
 
 
-def main():
-    bin_dir = sys.argv[1]
-    results = benchmarks(os.path.join(bin_dir, "bench"))
+def t(x):
+    """A time in the unit that shows its digits."""
+    for unit, scale in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
+        if x >= scale:
+            return "%9.3f %-2s" % (x / scale, unit)
+    return "%9.1f ns" % (x * 1e9)
+
+
+def korvalo_input(n, semeno=11):
+    """An n x n real matrix of values in [-1/17, 1/17] (its powers neither overflow nor vanish
+    quickly) and the sample's 2 x 2 complex matrix."""
+    g = random.Random(semeno)
+    rows = "\n".join(" ".join("%.9g" % g.uniform(-1 / 17, 1 / 17) for _ in range(n)) for _ in range(n))
+    return ("%d %d\n%s\n2 2\n1+2i 3\n-4.5i i\n" % (n, n, rows)).encode()
+
+
+def cores(spec):
+    """The taskset list for a number of cores, or None for all that the process may use."""
+    return None if spec is None else "0" if spec == 1 else "0-%d" % (spec - 1)
+
+
+def pinned(program, spec):
+    return [program] if spec is None else ["taskset", "-c", cores(spec), program]
+
+
+def print_pairs(results):
     print("%-48s %12s %12s %8s" % ("figure", "reference", "optimised", "ratio"))
     for name, b in results.items():
         if not name.endswith("/rychly") and "/rychly/" not in name:
@@ -57,23 +83,69 @@ def main():
             if ref is None:
                 continue
             reference = seconds(ref)
-        print("%-48s %11.6fs %11.6fs %7.1fx" % (name.replace("/rychly", ""), reference, seconds(b),
+        print("%-48s %12s %12s %7.1fx" % (name.replace("/rychly", ""), t(reference), t(seconds(b)),
                                                 reference / seconds(b)))
+
+
+def print_limits(results):
+    """Each product against the plain loop and against the machine's measured limit: the time the
+    product's multiply-add pairs take at the rate of strop/avx2 (or strop/sse2 without AVX2)."""
+    width = "avx2" if "strop/avx2" in results else "sse2"
+    pair = results["strop/" + width]["par_ns"]
+    print()
+    print("limit: a vector multiply and a vector add (%s) every %s; a chain of dependent adds, one every %s"
+          % (width, t(pair).strip(), t(results["hodiny"]["scitanie_ns"]).strip()))
+    floats = 8 if width == "avx2" else 4
+    plain = seconds(results["tesmira_sucin_20/obycajny"])
+    fast = seconds(results["tesmira_sucin_20/rychly"])
+    limit = 20 ** 3 / floats * pair
+    print("%-48s %12s %12s %7.1fx  %3.0f %% of the limit (%s)" % (
+        "tesmira product vs the plain float[20][20] loop", t(plain), t(fast), plain / fast, 100 * limit / fast,
+        t(limit).strip()))
+    for name, b in results.items():
+        if name.startswith("korvalo_sucin/rychly/"):
+            n = int(name.rsplit("/", 1)[1])
+            limit = n ** 3 / (floats / 2) * pair
+            print("%-48s %12s %12s %8s  %3.0f %% of the limit (%s)" % (
+                "korvalo product n = %d" % n, "", t(seconds(b)), "", 100 * limit / seconds(b), t(limit).strip()))
+    for name, b in results.items():
+        if name.startswith("tesmira_krok_bloku/"):
+            print("%-48s %12s %12s" % ("tesmira power step, block of %s rows" % name.rsplit("/", 1)[1], "",
+                                        t(seconds(b))))
+
+
+def main():
+    bin_dir = sys.argv[1]
+    results = benchmarks(os.path.join(bin_dir, "bench"))
+    print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
     if allocations:
         print("%-48s %12s %12s" % ("korvalo power: array new per product", "2", "%g" % allocations["new[] na krok"]))
+    print_limits(results)
 
+    print()
     sample = open(os.path.join(bin_dir, "inputs", "MATICA.TXT"), "rb").read()
     samples = open(os.path.join(bin_dir, "inputs", "MATICE.TXT"), "rb").read()
     tesmira = os.path.join(bin_dir, "tesmira")
-    print("%-48s %11.4fs" % ("tesmira, sample, k = 3 (whole process)", process_time(tesmira, {"MATICA.TXT": sample}, b"3\n")))
-    print("%-48s %11.4fs" % ("korvalo, sample, k = 3 (whole process)",
-                             process_time(os.path.join(bin_dir, "korvalo"), {"MATICE.TXT": samples}, b"3\n")))
+    korvalo = os.path.join(bin_dir, "korvalo")
+    print("%-48s %12s %12s" % ("tesmira, sample, k = 3 (whole process)", "",
+                               t(process_time(tesmira, {"MATICA.TXT": sample}, b"3\n"))))
+    print("%-48s %12s %12s" % ("korvalo, sample, k = 3 (whole process)", "",
+                               t(process_time(korvalo, {"MATICE.TXT": samples}, b"3\n"))))
     k = 1000000
-    dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3)
-    reference = seconds(results["tesmira_sucin_20/referencia"]) * (k - 1)
-    print("%-48s %11.4fs %11.4fs %7.1fx" % ("tesmira, dense 20 x 20, k = 10^6 (whole process)", reference, dense,
-                                            reference / dense))
+    plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
+    step = seconds(results["tesmira_krok_bloku/2"])
+    for spec in (1, 2, None):
+        dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=spec)
+        print("%-48s %12s %12s %7.1fx" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
+            "all cores" if spec is None else "%d core%s" % (spec, "s" if spec > 1 else "")), t(plain), t(dense),
+            plain / dense))
+    print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, from a 2-row step", "", t(step * 2147483646)))
+    for n, k in ((300, 60), (1000, 2)):
+        for spec in (1, None):
+            cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=spec)
+            print("%-48s %12s %12s" % ("korvalo, n = %d, k = %d, %s (whole process)" % (
+                n, k, "all cores" if spec is None else "1 core"), "", t(cas)))
 
 
 if __name__ == "__main__":
