@@ -1,7 +1,8 @@
 #include "Komplex.h"
 
 #include <cctype>
-#include <iomanip>
+
+#include "vypis.h"
 
 Komplex::Komplex() : re(0.0f), im(0.0f) {}
 
@@ -78,15 +79,13 @@ std::ostream& operator<<(std::ostream& out, const Komplex& z) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(2);
   if (z.re != 0 || z.im == 0)
-    out << std::setw(6) << z.re;
+    vypis::pole(out, z.re, 6);
   else
     out << "     ";
   if (z.im != 0) {
-    if (z.re != 0)
-      out << std::showpos;
-    else if (z.im > 0)
-      out << " ";
-    out << std::setw(8) << z.im << "i";
+    if (z.re == 0 && z.im > 0) out << " ";
+    vypis::pole(out, z.im, 8, z.re != 0);
+    out << "i";
   } else {
     out << "         ";
   }

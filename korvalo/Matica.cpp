@@ -1,7 +1,6 @@
 #include "Matica.h"
 
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 
 #include "Rozmery.h"
@@ -61,7 +60,7 @@ std::istream& operator>>(std::istream& in, Matica& M) {
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
   return vypis::vypisRiadky(out, M.riadky, M.stlpce,
-                     [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
+                     [&](std::uint32_t i, std::uint32_t j) { vypis::pole(out, M.prvky[i][j], 8); });
 }
 
 Matica operator+(const Matica& L, const Matica& R) {

@@ -1,7 +1,6 @@
 #include "StatickaMatica.h"
 
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 
 #include "jadro.h"
@@ -33,7 +32,7 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
 
 std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
   return vypis::vypisRiadky(out, M.riadky, M.stlpce,
-                     [&](std::uint32_t i, std::uint32_t j) { out << std::setw(8) << M.prvky[i][j]; });
+                     [&](std::uint32_t i, std::uint32_t j) { vypis::pole(out, M.prvky[i][j], 8); });
 }
 
 namespace {

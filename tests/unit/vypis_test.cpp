@@ -1,0 +1,74 @@
+#include "vypis.h"
+
+#include <cfloat>
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the stream writes in the programs' layout: fixed, 2 decimals, the field's width, showpos
+// for the imaginary part of a complex number that has a real part.
+std::string zoStreamu(double x, int sirka, bool plus) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(2);
+  if (plus) out << std::showpos;
+  out << std::setw(sirka) << x;
+  return out.str();
+}
+
+std::string zPola(double x, int sirka, bool plus) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(2);
+  vypis::pole(out, x, sirka, plus);
+  return out.str();
+}
+
+struct Pole {
+  const char* nazov;
+  int sirka;
+  bool plus;
+};
+
+// The real element, the real part of a complex element, the imaginary part after a real part.
+constexpr Pole POLIA[] = {{"prvok", 8, false}, {"realna cast", 6, false}, {"imaginarna cast", 8, true}};
+
+const double HODNOTY[] = {
+    0.0, -0.0, 1.0, -1.0, 0.5, 12.345, -7.25,
+    // exact ties at the second decimal and near-ties that print by their binary value
+    0.125, 0.375, -0.125, 0.625, 2.675, 1.005, 0.005, -0.005, 0.015, 0.045, 999999.995, 0.994999, 0.995,
+    // smaller than half a hundredth: zeros with their sign
+    0.004, -0.004, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+    std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::min(),
+    // wider than every field
+    123456.78, -99999.99, 1e15, -1e15, 1e300, FLT_MAX, -FLT_MAX, DBL_MAX, static_cast<float>(1.0 / 3),
+    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+
+TEST(VypisPola, WritesTheStreamsBytesForEveryValueInEveryField) {
+  for (const Pole& pole : POLIA)
+    for (const double x : HODNOTY)
+      EXPECT_EQ(zPola(x, pole.sirka, pole.plus), zoStreamu(x, pole.sirka, pole.plus))
+          << pole.nazov << ", " << std::hexfloat << x;
+}
+
+TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
+  for (const double x : {1.5, std::numeric_limits<double>::quiet_NaN()}) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(2);
+    const std::ios::fmtflags pred = out.flags();
+    vypis::pole(out, x, 8, true);
+    EXPECT_EQ(out.flags(), pred);
+    EXPECT_EQ(out.width(), 0);
+    EXPECT_EQ(out.precision(), 2);
+  }
+}
+
+}  // namespace
