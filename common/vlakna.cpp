@@ -47,9 +47,12 @@ std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
   return bloky;
 }
 
-void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
-            const std::function<void(std::size_t)>& uloha) {
-  std::atomic<std::size_t> skoncene{0};
+namespace {
+
+// Starts `uloha(i)` for every block on a thread of its own and counts the blocks done in
+// `skoncene`; a block that gets no thread runs here, before this returns the started threads.
+std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
+                                  std::atomic<std::size_t>& skoncene) {
   std::vector<std::thread> vlakna;
   vlakna.reserve(blokov);
   std::size_t spustene = 0;
@@ -66,12 +69,32 @@ void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& ho
     uloha(i);
     skoncene.fetch_add(1, std::memory_order_release);
   }
+  return vlakna;
+}
+
+void pockaj(std::vector<std::thread>& vlakna) {
+  for (std::thread& vlakno : vlakna) vlakno.join();
+}
+
+}  // namespace
+
+void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
+            const std::function<void(std::size_t)>& uloha) {
+  std::atomic<std::size_t> skoncene{0};
+  std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
   Priebeh priebeh(celkom, 1);
   while (skoncene.load(std::memory_order_acquire) < blokov) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     priebeh.ukaz(najpomalsi(hotove));
   }
-  for (std::thread& vlakno : vlakna) vlakno.join();
+  pockaj(vlakna);
+}
+
+void paralelne(std::size_t blokov, const std::function<void(std::size_t)>& uloha) {
+  if (blokov == 1) return uloha(0);  // a short product keeps the one thread the program has
+  std::atomic<std::size_t> skoncene{0};
+  std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
+  pockaj(vlakna);
 }
 
 }  // namespace vlakna

@@ -46,4 +46,8 @@ struct alignas(64) Krok {
 void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
             const std::function<void(std::size_t)>& uloha);
 
+// Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended: the
+// row panels of one large product.
+void paralelne(std::size_t blokov, const std::function<void(std::size_t)>& uloha);
+
 }  // namespace vlakna

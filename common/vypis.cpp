@@ -26,17 +26,17 @@ void pole(std::ostream& out, double x, int sirka, bool plus) {
     out.flags(stare);
     return;
   }
-  // The largest double has 309 digits before the point.
-  char cislo[320];
-  char* zaciatok = cislo;
-  if (plus && !std::signbit(x)) *zaciatok++ = '+';
-  const std::to_chars_result koniec =
-      std::to_chars(zaciatok, cislo + sizeof cislo, x, std::chars_format::fixed, 2);
-  const auto dlzka = static_cast<int>(koniec.ptr - cislo);
-  static const char MEDZERY[] = "                                ";
-  for (int chyba = sirka - dlzka; chyba > 0; chyba -= static_cast<int>(sizeof MEDZERY - 1))
-    out.write(MEDZERY, std::min<int>(chyba, sizeof MEDZERY - 1));
-  out.write(cislo, dlzka);
+  // One write per field: the blanks in front, then the number, whose largest (the largest double)
+  // has 309 digits before the point.
+  constexpr int PRED = 32;
+  char text[PRED + 320];
+  char* cislo = text + PRED;
+  char* koniec = cislo;
+  if (plus && !std::signbit(x)) *koniec++ = '+';
+  koniec = std::to_chars(koniec, text + sizeof text, x, std::chars_format::fixed, 2).ptr;
+  const int medzier = std::clamp(sirka - static_cast<int>(koniec - cislo), 0, PRED);
+  std::fill(cislo - medzier, cislo, ' ');
+  out.write(cislo - medzier, koniec - cislo + medzier);
 }
 
 }  // namespace vypis

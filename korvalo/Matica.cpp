@@ -8,6 +8,7 @@
 #include "jadro.h"
 #include "koniec.h"
 #include "vektory.h"
+#include "vlakna.h"
 #include "vypis.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
@@ -135,13 +136,19 @@ MATICE_CIEL_AVX2 void nasobAvx2(const Matica::Riadky& l, const Matica::Riadky& p
 }
 #endif
 
+// Rows 0 .. riadky - 1 of the product, from the row pointers given.
+void nasobRiadky(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v, std::uint32_t riadky,
+                 std::uint32_t vnutorny, std::uint32_t stlpce) {
+#if MATICE_AVX2
+  if (jadro::zvoleny() == jadro::Variant::avx2) return nasobAvx2(l, p, v, riadky, vnutorny, stlpce);
+#endif
+  nasobPanelmi<D2>(l, p, v, riadky, vnutorny, stlpce);
+}
+
 }  // namespace
 
 void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica) {
-#if MATICE_AVX2
-  if (jadro::zvoleny() == jadro::Variant::avx2) return nasobAvx2(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
-#endif
-  nasobPanelmi<D2>(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
+  nasobRiadky(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
 }
 
 bool rovnakeBity(const Matica& A, const Matica& B) {
@@ -154,6 +161,13 @@ bool rovnakeBity(const Matica& A, const Matica& B) {
 Matica operator*(const Matica& L, const Matica& R) {
   Matica VyslMatica(L.riadky, R.stlpce);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
-  nasobDo(L, R, VyslMatica);
+  // A long product is split into panels of rows, one thread each; the rows are independent, so the
+  // bits are the same.
+  const std::uint64_t praca = std::uint64_t{L.riadky} * L.stlpce * R.stlpce;
+  const std::vector<vlakna::Blok> bloky = vlakna::rozdel(L.riadky, vlakna::pocetPre(praca, L.riadky));
+  vlakna::paralelne(bloky.size(), [&](std::size_t b) {
+    const vlakna::Blok& blok = bloky[b];
+    nasobRiadky(L.prvky + blok.od, R.prvky, VyslMatica.prvky + blok.od, blok.pocet, L.stlpce, R.stlpce);
+  });
   return VyslMatica;
 }

@@ -53,17 +53,21 @@ auto zVektora(std::uint32_t n, const std::vector<Prvok>& x) {
 using MaticaBity = KazdeJadro;
 MATICE_NA_KAZDOM_JADRE(MaticaBity);
 
-// Random elements with the corners of the arithmetic, at shapes around every tile and panel edge.
+// Random elements with the corners of the arithmetic, at shapes around every tile and panel edge,
+// on one thread and in panels of rows on two, three and all (fewer rows than threads included).
 TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(1);
-  for (std::uint32_t r : {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u})
-    for (std::uint32_t m : {0u, 1u, 7u, 8u, 33u})
-      for (std::uint32_t c : {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u}) {
-        SCOPED_TRACE(testing::Message() << r << "x" << m << " * " << m << "x" << c);
-        const MaticaZ L(r, m, nahodne(g));
-        const MaticaZ R(m, c, nahodne(g));
-        porovnaj(L * R, sucin(L, R));
-      }
+  for (unsigned vlakien : POCTY_VLAKIEN) {
+    const NaVlaknach naVlaknach(vlakien);
+    for (std::uint32_t r : {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u})
+      for (std::uint32_t m : {0u, 1u, 7u, 8u, 33u})
+        for (std::uint32_t c : {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u}) {
+          SCOPED_TRACE(testing::Message() << vlakien << " threads, " << r << "x" << m << " * " << m << "x" << c);
+          const MaticaZ L(r, m, nahodne(g));
+          const MaticaZ R(m, c, nahodne(g));
+          porovnaj(L * R, sucin(L, R));
+        }
+  }
 }
 
 // Bounded matrices of every size to 70 and a few larger odd ones, so that the powers compare
