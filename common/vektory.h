@@ -1,9 +1,9 @@
-// Vector types for the product kernels, and whether the build has an AVX2 path (Linux x86-64;
-// chosen at run time, see jadro.h). The kernels only multiply and add lane by lane, never fused,
-// so every path gives the same bits. Windows builds keep the baseline.
+// Vector types for the product kernels, and whether the build has an AVX2 path (x86-64 with GCC or
+// clang, on Linux and Windows; chosen at run time, see jadro.h). The kernels only multiply and add
+// lane by lane, never fused, so every path gives the same bits.
 #pragma once
 
-#if defined(__linux__) && defined(__x86_64__) && defined(__GNUC__)
+#if (defined(__linux__) || defined(_WIN32)) && defined(__x86_64__) && defined(__GNUC__)
 #define MATICE_AVX2 1
 #define MATICE_CIEL_AVX2 __attribute__((target("avx2")))
 #else
