@@ -87,15 +87,12 @@ MATICE_VNORENE void dlazdica(Prvok* const* l, Prvok* const* p, Prvok* const* v, 
   Vec s[VYSKA][VEKTOROV] = {};
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     const Prvok* riadok = p[k] + j;
-    for (std::uint32_t r = 0; r < VYSKA; r++) {
-      Vec a;
-      vsade(a, l[i + r][k]);
-      for (std::uint32_t c = 0; c < VEKTOROV; c++) {
-        Vec b;
-        nacitaj(b, riadok + c * PRUHY);
-        s[r][c] += a * b;
-      }
-    }
+    Vec b[VEKTOROV];
+    for (std::uint32_t c = 0; c < VEKTOROV; c++) nacitaj(b[c], riadok + c * PRUHY);
+    // A vector times an element read from memory: one broadcast load, where a vector built from
+    // the element took a shuffle more on the arithmetic's pipes.
+    for (std::uint32_t r = 0; r < VYSKA; r++)
+      for (std::uint32_t c = 0; c < VEKTOROV; c++) s[r][c] += b[c] * l[i + r][k];
   }
   for (std::uint32_t r = 0; r < VYSKA; r++)
     for (std::uint32_t c = 0; c < VEKTOROV; c++) uloz(v[i + r] + j + c * PRUHY, s[r][c]);
@@ -111,21 +108,34 @@ MATICE_VNORENE void stlpec(Prvok* const* l, Prvok* const* p, Prvok* const* v, st
   }
 }
 
+// The panel of VEKTOROV vectors from column j, for all rows: tiles of 4 rows, then single rows.
+template <class Vec, std::uint32_t VEKTOROV>
+MATICE_VNORENE void panel(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t j, std::uint32_t riadky,
+                          std::uint32_t vnutorny) {
+  constexpr std::uint32_t VYSKA = 4;
+  std::uint32_t i = 0;
+  for (; i + VYSKA <= riadky; i += VYSKA) dlazdica<Vec, VYSKA, VEKTOROV>(l, p, v, i, j, vnutorny);
+  for (; i < riadky; i++) dlazdica<Vec, 1, VEKTOROV>(l, p, v, i, j, vnutorny);
+}
+
 // Panels of columns, each for all rows: the panel's part of the right operand stays in the
 // first-level cache while the tiles go down the rows of the left one. Tiles of 4 rows and two
-// vectors keep 8 accumulators.
+// vectors keep 8 accumulators. The columns past the last full panel are taken by one more panel
+// that ends at the last column: it overlaps the one before, whose columns it computes again to
+// the same bits, and keeps every column in vectors. Only a product narrower than one vector
+// goes column by column.
 template <class Vec>
 MATICE_VNORENE void nasobPanelmi(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  constexpr std::uint32_t VYSKA = 4;
-  constexpr std::uint32_t VEKTOROV = 2;
-  constexpr std::uint32_t SIRKA = VEKTOROV * sizeof(Vec) / sizeof(Prvok);
+  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
+  constexpr std::uint32_t SIRKA = 2 * PRUHY;
   std::uint32_t j = 0;
-  for (; j + SIRKA <= stlpce; j += SIRKA) {
-    std::uint32_t i = 0;
-    for (; i + VYSKA <= riadky; i += VYSKA) dlazdica<Vec, VYSKA, VEKTOROV>(l, p, v, i, j, vnutorny);
-    for (; i < riadky; i++) dlazdica<Vec, 1, VEKTOROV>(l, p, v, i, j, vnutorny);
-  }
+  for (; j + SIRKA <= stlpce; j += SIRKA) panel<Vec, 2>(l, p, v, j, riadky, vnutorny);
+  if (j == stlpce) return;
+  if (stlpce >= SIRKA) return panel<Vec, 2>(l, p, v, stlpce - SIRKA, riadky, vnutorny);
+  for (; j + PRUHY <= stlpce; j += PRUHY) panel<Vec, 1>(l, p, v, j, riadky, vnutorny);
+  if (j == stlpce) return;
+  if (stlpce >= PRUHY) return panel<Vec, 1>(l, p, v, stlpce - PRUHY, riadky, vnutorny);
   for (; j < stlpce; j++) stlpec(l, p, v, j, riadky, vnutorny);
 }
 
