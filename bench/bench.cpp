@@ -8,6 +8,7 @@
 #include "PohladyTesmiry.h"
 #include "Referencia.h"
 #include "Vzorky.h"
+#include "vlakna.h"
 #include "obycajny.h"
 #include "strop.h"
 
@@ -117,12 +118,46 @@ void korvaloSucinReferencia(benchmark::State& stav) {
 }
 BENCHMARK(korvaloSucinReferencia)->Name("korvalo_sucin/referencia")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// Products on one thread, whatever their size.
+class JednoVlakno {
+ public:
+  JednoVlakno() : povodne(vlakna::zamen({1, vlakna::PRAH})) {}
+  ~JednoVlakno() { vlakna::zamen(povodne); }
+  JednoVlakno(const JednoVlakno&) = delete;
+  JednoVlakno& operator=(const JednoVlakno&) = delete;
+
+ private:
+  vlakna::Nastavenie povodne;
+};
+
 void korvaloSucin(benchmark::State& stav) {
+  const JednoVlakno jedno;
   const auto n = static_cast<std::uint32_t>(stav.range(0));
   const Realna a(ortogonalna(n, 4), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
 BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(101)->Arg(299)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The kernel alone, into a matrix that exists: the product above also allocates its rows.
+void korvaloJadro(benchmark::State& stav) {
+  const auto n = static_cast<std::uint32_t>(stav.range(0));
+  const Realna a(ortogonalna(n, 4), n);
+  Realna v(ortogonalna(n, 5), n);
+  for (auto _ : stav) {
+    nasobDo(a, a, v);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Unit(benchmark::kMicrosecond);
+
+// A large product in panels of rows on every core the process may use, against one thread.
+void korvaloSucinVlakna(benchmark::State& stav) {
+  const auto n = static_cast<std::uint32_t>(stav.range(0));
+  const Realna a(ortogonalna(n, 4), n);
+  for (auto _ : stav) benchmark::DoNotOptimize(a * a);
+  stav.SetLabel("odhad:korvalo_sucin/rychly/" + std::to_string(n) + "*1");
+}
+BENCHMARK(korvaloSucinVlakna)->Name("korvalo_sucin_vlakna/rychly")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // k - 1 products per power: 2000 at n = 20, 20 at 100, 4 at 300.
 std::int32_t exponentPre(std::uint32_t n) { return n == 20 ? 2001 : n == 100 ? 21 : 5; }

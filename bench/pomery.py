@@ -103,11 +103,12 @@ def print_limits(results):
         "tesmira product vs the plain float[20][20] loop", t(plain), t(fast), plain / fast, 100 * limit / fast,
         t(limit).strip()))
     for name, b in results.items():
-        if name.startswith("korvalo_sucin/rychly/"):
+        if name.startswith("korvalo_sucin/rychly/") or name.startswith("korvalo_jadro/"):
             n = int(name.rsplit("/", 1)[1])
             limit = n ** 3 / (floats / 2) * pair
             print("%-48s %12s %12s %8s  %3.0f %% of the limit (%s)" % (
-                "korvalo product n = %d" % n, "", t(seconds(b)), "", 100 * limit / seconds(b), t(limit).strip()))
+                "korvalo %s n = %d, one thread" % ("product" if "sucin" in name else "kernel alone", n), "",
+                t(seconds(b)), "", 100 * limit / seconds(b), t(limit).strip()))
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
             print("%-48s %12s %12s" % ("tesmira power step, block of %s rows" % name.rsplit("/", 1)[1], "",

@@ -5,6 +5,7 @@
 #include "alokacia.h"
 #include "Rozmery.h"
 #include "vypis.h"
+#include "jadro.h"
 #include "koniec.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
@@ -69,7 +70,8 @@ KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   return VyslMatica;
 }
 
-void KomplexnaMatica::pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n) {
+MATICE_VNORENE void KomplexnaMatica::pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok,
+                                                     std::uint32_t n) {
   const float re = a.re;
   const float im = a.im;
   for (std::uint32_t j = 0; j < n; j++) {
@@ -80,13 +82,31 @@ void KomplexnaMatica::pripocitajSuciny(Komplex* suma, const Komplex& a, const Ko
   }
 }
 
+// Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
+// so every element sums in ascending k, with contiguous loops over the columns, which the
+// compiler turns into vectors of the variant's width.
+MATICE_VNORENE void KomplexnaMatica::nasobRiadkami(const KomplexnaMatica& L, const KomplexnaMatica& R,
+                                                  KomplexnaMatica& V) {
+  for (std::uint32_t i = 0; i < L.riadky; i++)
+    for (std::uint32_t k = 0; k < L.stlpce; k++) pripocitajSuciny(V.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
+}
+
+#if MATICE_AVX2
+MATICE_CIEL_AVX2 void KomplexnaMatica::nasobAvx2(const KomplexnaMatica& L, const KomplexnaMatica& R,
+                                                 KomplexnaMatica& V) {
+  nasobRiadkami(L, R, V);
+}
+#endif
+
 KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
-  // Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
-  // so every element sums in ascending k, with contiguous loops over the columns.
-  for (std::uint32_t i = 0; i < L.riadky; i++)
-    for (std::uint32_t k = 0; k < L.stlpce; k++)
-      KomplexnaMatica::pripocitajSuciny(VyslMatica.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
+#if MATICE_AVX2
+  if (jadro::zvoleny() == jadro::Variant::avx2) {
+    KomplexnaMatica::nasobAvx2(L, R, VyslMatica);
+    return VyslMatica;
+  }
+#endif
+  KomplexnaMatica::nasobRiadkami(L, R, VyslMatica);
   return VyslMatica;
 }

@@ -132,12 +132,12 @@ TEST_P(MaticaBity, RepeatingPowersJumpToTheRightTerm) {
     }
 }
 
-TEST(KomplexnaMaticaBity, ProductMatchesTheStraightforwardLoops) {
+TEST_P(MaticaBity, ComplexProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(3);
   const auto nahodny = [&g](std::uint32_t, std::uint32_t) {
     return Komplex(nahodnaHodnota<float>(g), nahodnaHodnota<float>(g));
   };
-  for (std::uint32_t n : {0u, 1u, 2u, 3u, 7u, 16u, 33u, 64u}) {
+  for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 33u, 64u}) {
     SCOPED_TRACE(n);
     const KomplexnaPohlad L(n, nahodny);
     const KomplexnaPohlad R(n, nahodny);
