@@ -7,7 +7,11 @@
 namespace jadro {
 namespace {
 
-Variant najrychlejsi() { return podporovany(Variant::avx2) ? Variant::avx2 : Variant::zakladny; }
+Variant najrychlejsi() {
+  for (Variant v : {Variant::avx512, Variant::avx2})
+    if (podporovany(v)) return v;
+  return Variant::zakladny;
+}
 
 Variant& aktivny() {
   static Variant v = najrychlejsi();
@@ -26,6 +30,12 @@ bool podporovany(Variant v) {
 #else
       return false;
 #endif
+    case Variant::avx512:
+#if MATICE_AVX2
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
+#else
+      return false;
+#endif
   }
   return false;
 }
@@ -34,6 +44,18 @@ Variant zvoleny() { return aktivny(); }
 
 Variant zamen(Variant v) { return std::exchange(aktivny(), v); }
 
-const char* nazov(Variant v) { return v == Variant::avx2 ? "avx2" : "zakladny"; }
+bool smie(Variant v) { return static_cast<int>(aktivny()) >= static_cast<int>(v); }
+
+const char* nazov(Variant v) {
+  switch (v) {
+    case Variant::avx2:
+      return "avx2";
+    case Variant::avx512:
+      return "avx512";
+    case Variant::zakladny:
+      break;
+  }
+  return "zakladny";
+}
 
 }  // namespace jadro

@@ -6,6 +6,7 @@
 #if (defined(__linux__) || defined(_WIN32)) && defined(__x86_64__) && defined(__GNUC__)
 #define MATICE_AVX2 1
 #define MATICE_CIEL_AVX2 __attribute__((target("avx2")))
+#define MATICE_CIEL_AVX512 __attribute__((target("avx2,avx512f")))
 #else
 #define MATICE_AVX2 0
 #endif
@@ -18,6 +19,7 @@ namespace vektory {
 // Vectors of four and eight floats, two and four doubles.
 typedef float F4 __attribute__((vector_size(16)));
 typedef float F8 __attribute__((vector_size(32)));
+typedef float F16 __attribute__((vector_size(64)));
 typedef double D2 __attribute__((vector_size(16)));
 typedef double D4 __attribute__((vector_size(32)));
 
@@ -36,6 +38,7 @@ MATICE_VNORENE void vsade(D4& v, double x) { v = D4{x, x, x, x}; }
   MATICE_VNORENE void uloz(T* p, const V& v) { *reinterpret_cast<V##Riadok*>(p) = v; }
 MATICE_PRISTUP(F4, float)
 MATICE_PRISTUP(F8, float)
+MATICE_PRISTUP(F16, float)
 MATICE_PRISTUP(D2, double)
 MATICE_PRISTUP(D4, double)
 #undef MATICE_PRISTUP

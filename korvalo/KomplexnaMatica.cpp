@@ -102,7 +102,7 @@ KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
 #if MATICE_AVX2
-  if (jadro::zvoleny() == jadro::Variant::avx2) {
+  if (jadro::smie(jadro::Variant::avx2)) {
     KomplexnaMatica::nasobAvx2(L, R, VyslMatica);
     return VyslMatica;
   }

@@ -150,7 +150,7 @@ MATICE_CIEL_AVX2 void nasobAvx2(const Matica::Riadky& l, const Matica::Riadky& p
 void nasobRiadky(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v, std::uint32_t riadky,
                  std::uint32_t vnutorny, std::uint32_t stlpce) {
 #if MATICE_AVX2
-  if (jadro::zvoleny() == jadro::Variant::avx2) return nasobAvx2(l, p, v, riadky, vnutorny, stlpce);
+  if (jadro::smie(jadro::Variant::avx2)) return nasobAvx2(l, p, v, riadky, vnutorny, stlpce);
 #endif
   nasobPanelmi<D2>(l, p, v, riadky, vnutorny, stlpce);
 }

@@ -80,6 +80,26 @@ struct RiadokAvx {
   }
 };
 
+// With AVX-512 two vectors of sixteen, columns 0-15 and 4-19, overlapping as above: two vector
+// products a term where AVX2 needs three, so a block of two rows on a core of its own goes at
+// nearly the pace of one row's chain of dependent additions.
+struct RiadokAvx512 {
+  static constexpr int ZACIATKY[2] = {0, 4};
+  F16 c[2];
+  MATICE_VNORENE void nuluj() {
+    for (F16& v : c) v = F16{};
+  }
+  MATICE_VNORENE void nacitaj(const float* r) {
+    for (int q = 0; q < 2; q++) vektory::nacitaj(c[q], r + ZACIATKY[q]);
+  }
+  MATICE_VNORENE void pripocitaj(const float& x, const RiadokAvx512& b) {
+    for (int q = 0; q < 2; q++) c[q] += b.c[q] * x;
+  }
+  MATICE_VNORENE void uloz(float* r) const {
+    for (int q = 0; q < 2; q++) vektory::uloz(r + ZACIATKY[q], c[q]);
+  }
+};
+
 static_assert(MAX_ROZMER == 20, "the row types hold 20 columns");
 
 // RIADKOV rows of the product at once: every element starts at +0.0 and adds its terms in ascending k,
@@ -105,7 +125,7 @@ MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMa
 }
 
 // Rows from `od` on, RIADKOV at a time, then the rest by halves. RIADKOV is as many rows as the
-// registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers. A block of one or two rows (the
+// registers hold: 10 of 16 SSE registers, 12 of 16 AVX registers, 16 of 32 AVX-512 registers. A block of one or two rows (the
 // powers on many threads) is bound by the latency of its 20 dependent additions, not by the pipes.
 template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobVsetky(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
@@ -122,13 +142,22 @@ MATICE_CIEL_AVX2 void nasobAvx2(const StatickaMatica::Prvky& a, const StatickaMa
                                 std::uint32_t stlpce) {
   nasobVsetky<RiadokAvx, 4>(a, b, v, 0, riadky, vnutorny, stlpce);
 }
+
+// 8 rows of 2 vectors: 16 of the 32 registers, the rest for the right row and the broadcasts.
+MATICE_CIEL_AVX512 void nasobAvx512(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b,
+                                    StatickaMatica::Prvky& v, std::uint32_t riadky, std::uint32_t vnutorny,
+                                    std::uint32_t stlpce) {
+  nasobVsetky<RiadokAvx512, 8>(a, b, v, 0, riadky, vnutorny, stlpce);
+}
 #endif
 
 }  // namespace
 
 void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica) {
 #if MATICE_AVX2
-  if (jadro::zvoleny() == jadro::Variant::avx2)
+  if (jadro::smie(jadro::Variant::avx512))
+    return nasobAvx512(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+  if (jadro::smie(jadro::Variant::avx2))
     return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
 #endif
   nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, 0, A.riadky, A.stlpce, B.stlpce);
