@@ -86,6 +86,18 @@ void tesmiraKrokBloku(benchmark::State& stav) {
 }
 BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)->Arg(20);
 
+void tesmiraKrokNezavisly(benchmark::State& stav) {
+  const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
+  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
+  StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
+  StatickaMatica v = p;
+  for (auto _ : stav) {
+    nasobDo(p, x, v);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(tesmiraKrokNezavisly)->Name("tesmira_krok_nezavisly")->Arg(1)->Arg(2)->Arg(4)->Arg(20);
+
 void tesmiraMocninaReferencia(benchmark::State& stav) {
   const Husta<float> x = husta(ortogonalna(N, 3), N);
   for (auto _ : stav) benchmark::DoNotOptimize(referencnaMocnina(x, stav.range(0)));
