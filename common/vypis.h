@@ -1,32 +1,59 @@
 // The console layout that every matrix of both programs shares: fixed notation with 2 decimals
 // (left on the stream afterwards), each row after "\n  ", and "\n" after the last row; and the
-// numeric field every element is written in.
+// numeric fields the elements are written in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
-// `prvok(i, j)` writes one element, with its own field width or trailing blanks.
 namespace vypis {
 
-// x in fixed notation with 2 decimals, right-aligned in `sirka` columns, with a '+' before a value
-// without a minus sign when `plus` (or the stream's showpos) is set: the bytes of
-// `out << std::setw(sirka) << x` on a stream in fixed notation with precision 2, without the
-// stream's formatting, which took four times as long. Infinities, NaN (whose text differs between
-// platforms) and a stream in any other state still go through the stream. The stream's flags and
-// width are left as they were.
-void pole(std::ostream& out, double x, int sirka, bool plus = false);
-
-template <class VypisPrvku>
-std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, std::uint32_t stlpce, VypisPrvku prvok) {
+// `riadok(i)` writes row i, each element with its own field width or trailing blanks.
+template <class VypisRiadku>
+std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, VypisRiadku riadok) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(2);
   for (std::uint32_t i = 0; i < riadky; i++) {
     out << "\n  ";
-    for (std::uint32_t j = 0; j < stlpce; j++) prvok(i, j);
+    riadok(i);
   }
   out << "\n";
   return out;
+}
+
+// The longest field `text` writes: the largest double has 309 digits before the point.
+constexpr int MAX_SIRKA = 32;
+constexpr std::size_t MAX_POLE = MAX_SIRKA + 320;
+
+// Writes x into `kam` (room for MAX_POLE characters) as `out << std::setw(sirka) << x` would on
+// `out` (fixed notation, precision 2; `plus` or the stream's showpos for std::showpos), without
+// the stream's formatting, which took four times as long, and returns the field's length; or 0
+// when only the stream knows the text: for infinities and NaN, whose text differs between
+// platforms, and for a stream in another state. `sirka` is at most MAX_SIRKA.
+std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus);
+
+// One field written to the stream: the stream's own bytes, its flags and width left as they were.
+void pole(std::ostream& out, double x, int sirka, bool plus = false);
+
+// A row of n numbers in fields of `sirka`, in one write where `text` can make them all.
+template <class T>
+void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
+  std::string riadok;
+  riadok.reserve(std::size_t{n} * static_cast<std::size_t>(sirka));
+  char pole[MAX_POLE];
+  for (std::uint32_t j = 0; j < n; j++) {
+    const std::size_t dlzka = text(out, pole, x[j], sirka, false);
+    if (dlzka != 0) {
+      riadok.append(pole, dlzka);
+      continue;
+    }
+    out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
+    riadok.clear();
+    vypis::pole(out, x[j], sirka);
+  }
+  out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
 }
 
 }  // namespace vypis

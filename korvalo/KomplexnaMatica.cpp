@@ -58,8 +58,9 @@ std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
-  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
-                     [&](std::uint32_t i, std::uint32_t j) { out << M.kprvky[i][j] << "   "; });
+  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) {
+    for (std::uint32_t j = 0; j < M.stlpce; j++) out << M.kprvky[i][j] << "   ";
+  });
 }
 
 KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {

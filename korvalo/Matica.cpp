@@ -60,8 +60,7 @@ std::istream& operator>>(std::istream& in, Matica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
-  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
-                     [&](std::uint32_t i, std::uint32_t j) { vypis::pole(out, M.prvky[i][j], 8); });
+  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) { vypis::riadok(out, M.prvky[i], M.stlpce, 8); });
 }
 
 Matica operator+(const Matica& L, const Matica& R) {

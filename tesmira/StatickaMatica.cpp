@@ -31,8 +31,7 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
-  return vypis::vypisRiadky(out, M.riadky, M.stlpce,
-                     [&](std::uint32_t i, std::uint32_t j) { vypis::pole(out, M.prvky[i][j], 8); });
+  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) { vypis::riadok(out, M.prvky[i], M.stlpce, 8); });
 }
 
 namespace {

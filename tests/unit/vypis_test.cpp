@@ -2,10 +2,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <iomanip>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,20 @@ TEST(VypisPola, WritesTheStreamsBytesForEveryValueInEveryField) {
     for (const double x : HODNOTY)
       EXPECT_EQ(zPola(x, pole.sirka, pole.plus), zoStreamu(x, pole.sirka, pole.plus))
           << pole.nazov << ", " << std::hexfloat << x;
+}
+
+// A row goes out in one write, but a value only the stream can write (NaN, an infinity) must still
+// come in its place between the others.
+TEST(VypisPola, WritesARowAsTheFieldsOneByOne) {
+  std::ostringstream riadok;
+  riadok.setf(std::ios::fixed, std::ios::floatfield);
+  riadok.precision(2);
+  std::vector<double> hodnoty(std::begin(HODNOTY), std::end(HODNOTY));
+  hodnoty.insert(hodnoty.end(), std::begin(HODNOTY), std::end(HODNOTY));
+  vypis::riadok(riadok, hodnoty.data(), static_cast<std::uint32_t>(hodnoty.size()), 8);
+  std::string poPoliach;
+  for (const double x : hodnoty) poPoliach += zoStreamu(x, 8, false);
+  EXPECT_EQ(riadok.str(), poPoliach);
 }
 
 TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
