@@ -87,14 +87,20 @@ def print_pairs(results):
                                                 reference / seconds(b)))
 
 
+# Vector multiplies and adds a cycle: two pipes of each (this development machine; most x86-64
+# processors since 2017 have as many).
+PAIRS_PER_CYCLE = 2
+
+
 def print_limits(results):
-    """Each product against the plain loop and against the machine's measured limit: the time the
-    product's multiply-add pairs take at the rate of strop/avx2 (or strop/sse2 without AVX2)."""
+    """Each product against the plain loop and against the machine's limit: its vector multiply-add
+    pairs (AVX2 width where the processor has it) at two a cycle, the cycle measured in the run."""
     width = "avx2" if "strop/avx2" in results else "sse2"
-    pair = results["strop/" + width]["par_ns"]
+    cycle = results["hodiny"]["takt_ns"]
+    pair = cycle / PAIRS_PER_CYCLE
     print()
-    print("limit: a vector multiply and a vector add (%s) every %s; a chain of dependent adds, one every %s"
-          % (width, t(pair).strip(), t(results["hodiny"]["scitanie_ns"]).strip()))
+    print("limit: %d %s multiply-add pairs a cycle, a cycle %s (%.2f GHz); a loop of pairs alone reaches one every %s"
+          % (PAIRS_PER_CYCLE, width, t(cycle).strip(), 1e-9 / cycle, t(results["strop/" + width]["par_ns"]).strip()))
     floats = 8 if width == "avx2" else 4
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
@@ -110,9 +116,10 @@ def print_limits(results):
                 "korvalo %s n = %d, one thread" % ("product" if "sucin" in name else "kernel alone", n), "",
                 t(seconds(b)), "", 100 * limit / seconds(b), t(limit).strip()))
     for name, b in results.items():
-        if name.startswith("tesmira_krok_bloku/"):
-            print("%-48s %12s %12s" % ("tesmira power step, block of %s rows" % name.rsplit("/", 1)[1], "",
-                                        t(seconds(b))))
+        if name.startswith("tesmira_krok_"):
+            rows = name.rsplit("/", 1)[1]
+            print("%-48s %12s %12s" % ("tesmira power step, %s rows%s" % (
+                rows, "" if "bloku" in name else ", steps independent"), "", t(seconds(b))))
 
 
 def main():

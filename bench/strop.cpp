@@ -1,5 +1,7 @@
 #include "strop.h"
 
+#include <cstdint>
+
 #include "jadro.h"
 #include "vektory.h"
 
@@ -35,15 +37,17 @@ void sse2(benchmark::State& stav) { pary<F4>(stav); }
 MATICE_CIEL_AVX2 void avx2(benchmark::State& stav) { pary<F8>(stav); }
 #endif
 
+// The clock: a chain of dependent integer adds, one cycle each on every x86-64 processor.
 void hodiny(benchmark::State& stav) {
-  float s = 0.0f;
+  std::uint64_t x = 0;
   for (auto _ : stav)
+#pragma GCC unroll 100  // one iteration of the outer loop per 100 adds, so the loop costs nothing
     for (int r = 0; r < OPAKOVANI; r++) {
-      s += 1.0f;
-      asm volatile("" : "+x"(s));
+      x += 1;
+      asm volatile("" : "+r"(x));
     }
-  stav.counters["scitanie_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  stav.counters["takt_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

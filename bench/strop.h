@@ -1,10 +1,10 @@
-// The machine's limit for the kernels' arithmetic, measured rather than looked up: separate
-// vector multiplies and adds (never fused), as many independent ones as the pipes take.
+// The machine's limit for the kernels' arithmetic: the clock, measured, and the rate of separate
+// vector multiplies and adds (never fused) when as many independent ones run as the pipes take.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-// Time per pair of one vector multiply and one vector add: `strop/avx2` for vectors of 32 bytes
-// (eight floats, four doubles), `strop/sse2` for 16 bytes. `hodiny` times a chain of dependent
-// scalar adds, the clock times the add's latency.
+// `hodiny` times a cycle (a chain of dependent integer adds). `strop/avx2` and `strop/sse2` time
+// a pair of one vector multiply and one vector add, of 32 and of 16 bytes: what this loop of
+// them reaches, which may stay below the pipes' own rate.
 void registrujStrop();
