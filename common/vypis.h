@@ -44,14 +44,14 @@ void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
   riadok.reserve(std::size_t{n} * static_cast<std::size_t>(sirka));
   char pole[MAX_POLE];
   for (std::uint32_t j = 0; j < n; j++) {
-    const std::size_t dlzka = text(out, pole, x[j], sirka, false);
+    const std::size_t dlzka = text(out, pole, static_cast<double>(x[j]), sirka, false);
     if (dlzka != 0) {
       riadok.append(pole, dlzka);
       continue;
     }
     out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
     riadok.clear();
-    vypis::pole(out, x[j], sirka);
+    vypis::pole(out, static_cast<double>(x[j]), sirka);
   }
   out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
 }

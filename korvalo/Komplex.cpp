@@ -79,12 +79,12 @@ std::ostream& operator<<(std::ostream& out, const Komplex& z) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(2);
   if (z.re != 0 || z.im == 0)
-    vypis::pole(out, z.re, 6);
+    vypis::pole(out, static_cast<double>(z.re), 6);
   else
     out << "     ";
   if (z.im != 0) {
     if (z.re == 0 && z.im > 0) out << " ";
-    vypis::pole(out, z.im, 8, z.re != 0);
+    vypis::pole(out, static_cast<double>(z.im), 8, z.re != 0);
     out << "i";
   } else {
     out << "         ";

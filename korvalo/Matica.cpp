@@ -1,5 +1,6 @@
 #include "Matica.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -75,67 +76,116 @@ namespace {
 
 using namespace vektory;
 
-// A tile of the product: rows i .. i + VYSKA - 1 and the columns of VEKTOROV vectors from column j,
-// held in registers while k runs over the inner dimension. Every element starts at +0.0 and adds
-// its terms in ascending k, one rounded product and one rounded sum at a time, exactly as the
-// straightforward loop does.
-template <class Vec, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
-MATICE_VNORENE void dlazdica(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t i, std::uint32_t j,
-                             std::uint32_t vnutorny) {
-  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
-  Vec s[VYSKA][VEKTOROV] = {};
-  for (std::uint32_t k = 0; k < vnutorny; k++) {
-    const Prvok* riadok = p[k] + j;
-    Vec b[VEKTOROV];
-    for (std::uint32_t c = 0; c < VEKTOROV; c++) nacitaj(b[c], riadok + c * PRUHY);
+// The product in blocks: the inner dimension in parts of KBLOK taken in ascending order, the rows
+// in blocks of RBLOK whose part of the left operand stays in the second-level cache, and the
+// columns in panels of two vectors, each panel's part of the right operand copied into a
+// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 4
+// rows of a panel keeps its 8 sums in registers; between the parts of the inner dimension a sum
+// waits in the result, a double stored and loaded unchanged. So every element still starts at
+// +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time,
+// exactly as the straightforward loop does.
+constexpr std::uint32_t KBLOK = 256;
+constexpr std::uint32_t RBLOK = 64;
+
+template <class Vec>
+struct Panel {
+  static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
+  static constexpr std::uint32_t SIRKA = 2 * PRUHY;
+  Prvok prvky[KBLOK * SIRKA];  // row k - k0 of the panel at prvky + (k - k0) * SIRKA
+  std::uint32_t j;             // its first column
+  std::uint32_t platnych;      // columns of the result in it: SIRKA, or fewer in the last panel
+
+  MATICE_VNORENE void zbal(Prvok* const* p, std::uint32_t k0, std::uint32_t k1) {
+    for (std::uint32_t k = k0; k < k1; k++) {
+      Prvok* riadok = prvky + (k - k0) * SIRKA;
+      for (std::uint32_t c = 0; c < SIRKA; c++) riadok[c] = c < platnych ? p[k][j + c] : 0.0;
+    }
+  }
+};
+
+// The sums of one row of a tile, from the result or into it; the last panel goes through a
+// buffer as wide as the panel, since the result has fewer columns there.
+template <class Vec>
+MATICE_VNORENE void nacitajSumy(Vec (&s)[2], const Prvok* riadok, std::uint32_t platnych) {
+  constexpr std::uint32_t PRUHY = Panel<Vec>::PRUHY;
+  Prvok sirsi[2 * PRUHY] = {};
+  const Prvok* z = riadok;
+  if (platnych < 2 * PRUHY) {
+    std::memcpy(sirsi, riadok, platnych * sizeof(Prvok));
+    z = sirsi;
+  }
+  nacitaj(s[0], z);
+  nacitaj(s[1], z + PRUHY);
+}
+
+template <class Vec>
+MATICE_VNORENE void ulozSumy(Prvok* riadok, const Vec (&s)[2], std::uint32_t platnych) {
+  constexpr std::uint32_t PRUHY = Panel<Vec>::PRUHY;
+  if (platnych == 2 * PRUHY) {
+    uloz(riadok, s[0]);
+    uloz(riadok + PRUHY, s[1]);
+    return;
+  }
+  Prvok sirsi[2 * PRUHY];
+  uloz(sirsi, s[0]);
+  uloz(sirsi + PRUHY, s[1]);
+  std::memcpy(riadok, sirsi, platnych * sizeof(Prvok));
+}
+
+// Rows i .. i + VYSKA - 1 of a panel over the part k0 .. k1 - 1 of the inner dimension.
+template <class Vec, std::uint32_t VYSKA>
+MATICE_VNORENE void dlazdica(Prvok* const* l, const Panel<Vec>& b, Prvok* const* v, std::uint32_t i,
+                             std::uint32_t k0, std::uint32_t k1) {
+  constexpr std::uint32_t PRUHY = Panel<Vec>::PRUHY;
+  Vec s[VYSKA][2];
+  for (std::uint32_t r = 0; r < VYSKA; r++) {
+    if (k0 == 0) {
+      s[r][0] = Vec{};
+      s[r][1] = Vec{};
+    } else {
+      nacitajSumy(s[r], v[i + r] + b.j, b.platnych);
+    }
+  }
+  const Prvok* riadok = b.prvky;
+  for (std::uint32_t k = k0; k < k1; k++, riadok += 2 * PRUHY) {
+    Vec b0;
+    Vec b1;
+    nacitaj(b0, riadok);
+    nacitaj(b1, riadok + PRUHY);
     // A vector times an element read from memory: one broadcast load, where a vector built from
     // the element took a shuffle more on the arithmetic's pipes.
-    for (std::uint32_t r = 0; r < VYSKA; r++)
-      for (std::uint32_t c = 0; c < VEKTOROV; c++) s[r][c] += b[c] * l[i + r][k];
+    for (std::uint32_t r = 0; r < VYSKA; r++) {
+      s[r][0] += b0 * l[i + r][k];
+      s[r][1] += b1 * l[i + r][k];
+    }
   }
-  for (std::uint32_t r = 0; r < VYSKA; r++)
-    for (std::uint32_t c = 0; c < VEKTOROV; c++) uloz(v[i + r] + j + c * PRUHY, s[r][c]);
+  for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
 }
 
-// One column of the product, where too few are left for a vector.
-MATICE_VNORENE void stlpec(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t j, std::uint32_t riadky,
-                           std::uint32_t vnutorny) {
-  for (std::uint32_t i = 0; i < riadky; i++) {
-    Prvok s = 0.0;
-    for (std::uint32_t k = 0; k < vnutorny; k++) s += l[i][k] * p[k][j];
-    v[i][j] = s;
-  }
-}
-
-// The panel of VEKTOROV vectors from column j, for all rows: tiles of 4 rows, then single rows.
-template <class Vec, std::uint32_t VEKTOROV>
-MATICE_VNORENE void panel(Prvok* const* l, Prvok* const* p, Prvok* const* v, std::uint32_t j, std::uint32_t riadky,
-                          std::uint32_t vnutorny) {
-  constexpr std::uint32_t VYSKA = 4;
-  std::uint32_t i = 0;
-  for (; i + VYSKA <= riadky; i += VYSKA) dlazdica<Vec, VYSKA, VEKTOROV>(l, p, v, i, j, vnutorny);
-  for (; i < riadky; i++) dlazdica<Vec, 1, VEKTOROV>(l, p, v, i, j, vnutorny);
-}
-
-// Panels of columns, each for all rows: the panel's part of the right operand stays in the
-// first-level cache while the tiles go down the rows of the left one. Tiles of 4 rows and two
-// vectors keep 8 accumulators. The columns past the last full panel are taken by one more panel
-// that ends at the last column: it overlaps the one before, whose columns it computes again to
-// the same bits, and keeps every column in vectors. Only a product narrower than one vector
-// goes column by column.
 template <class Vec>
 MATICE_VNORENE void nasobPanelmi(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(Prvok);
-  constexpr std::uint32_t SIRKA = 2 * PRUHY;
-  std::uint32_t j = 0;
-  for (; j + SIRKA <= stlpce; j += SIRKA) panel<Vec, 2>(l, p, v, j, riadky, vnutorny);
-  if (j == stlpce) return;
-  if (stlpce >= SIRKA) return panel<Vec, 2>(l, p, v, stlpce - SIRKA, riadky, vnutorny);
-  for (; j + PRUHY <= stlpce; j += PRUHY) panel<Vec, 1>(l, p, v, j, riadky, vnutorny);
-  if (j == stlpce) return;
-  if (stlpce >= PRUHY) return panel<Vec, 1>(l, p, v, stlpce - PRUHY, riadky, vnutorny);
-  for (; j < stlpce; j++) stlpec(l, p, v, j, riadky, vnutorny);
+  constexpr std::uint32_t VYSKA = 4;
+  constexpr std::uint32_t SIRKA = Panel<Vec>::SIRKA;
+  if (vnutorny == 0) {
+    for (std::uint32_t i = 0; i < riadky; i++)
+      for (std::uint32_t j = 0; j < stlpce; j++) v[i][j] = 0.0;
+    return;
+  }
+  Panel<Vec> b;
+  for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += KBLOK) {
+    const std::uint32_t k1 = std::min(vnutorny, k0 + KBLOK);
+    for (std::uint32_t i0 = 0; i0 < riadky; i0 += RBLOK) {
+      const std::uint32_t i1 = std::min(riadky, i0 + RBLOK);
+      for (b.j = 0; b.j < stlpce; b.j += SIRKA) {
+        b.platnych = std::min(SIRKA, stlpce - b.j);
+        b.zbal(p, k0, k1);
+        std::uint32_t i = i0;
+        for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        for (; i < i1; i++) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
+      }
+    }
+  }
 }
 
 #if MATICE_AVX2

@@ -67,6 +67,16 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
           const MaticaZ R(m, c, nahodne(g));
           porovnaj(L * R, sucin(L, R));
         }
+    // Inner dimensions past one and several parts of the blocked kernel, row counts past a block
+    // of rows: the sums that wait in the result between parts keep their bits.
+    for (std::uint32_t r : {5u, 65u, 130u})
+      for (std::uint32_t m : {255u, 256u, 257u, 513u})
+        for (std::uint32_t c : {3u, 8u, 17u}) {
+          SCOPED_TRACE(testing::Message() << vlakien << " threads, " << r << "x" << m << " * " << m << "x" << c);
+          const MaticaZ L(r, m, nahodne(g));
+          const MaticaZ R(m, c, nahodne(g));
+          porovnaj(L * R, sucin(L, R));
+        }
   }
 }
 

@@ -41,15 +41,19 @@ struct Pole {
 // The real element, the real part of a complex element, the imaginary part after a real part.
 constexpr Pole POLIA[] = {{"prvok", 8, false}, {"realna cast", 6, false}, {"imaginarna cast", 8, true}};
 
+// A value that tesmira holds as a float.
+constexpr double zFloatu(float x) { return static_cast<double>(x); }
+
 const double HODNOTY[] = {
     0.0, -0.0, 1.0, -1.0, 0.5, 12.345, -7.25,
     // exact ties at the second decimal and near-ties that print by their binary value
     0.125, 0.375, -0.125, 0.625, 2.675, 1.005, 0.005, -0.005, 0.015, 0.045, 999999.995, 0.994999, 0.995,
     // smaller than half a hundredth: zeros with their sign
-    0.004, -0.004, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-    std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::min(),
+    0.004, -0.004, zFloatu(std::numeric_limits<float>::denorm_min()),
+    -zFloatu(std::numeric_limits<float>::denorm_min()), std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::min(),
     // wider than every field
-    123456.78, -99999.99, 1e15, -1e15, 1e300, FLT_MAX, -FLT_MAX, DBL_MAX, static_cast<float>(1.0 / 3),
+    123456.78, -99999.99, 1e15, -1e15, 1e300, zFloatu(FLT_MAX), -zFloatu(FLT_MAX), DBL_MAX,
+    zFloatu(1.0f / 3),
     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
     std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
 
