@@ -96,9 +96,14 @@ struct Panel {
   std::uint32_t platnych;      // columns of the result in it: SIRKA, or fewer in the last panel
 
   MATICE_VNORENE void zbal(Prvok* const* p, std::uint32_t k0, std::uint32_t k1) {
-    for (std::uint32_t k = k0; k < k1; k++) {
-      Prvok* riadok = prvky + (k - k0) * SIRKA;
-      for (std::uint32_t c = 0; c < SIRKA; c++) riadok[c] = c < platnych ? p[k][j + c] : 0.0;
+    Prvok* riadok = prvky;
+    if (platnych == SIRKA) {
+      for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) std::memcpy(riadok, p[k] + j, sizeof(Prvok) * SIRKA);
+      return;
+    }
+    for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) {
+      std::memcpy(riadok, p[k] + j, sizeof(Prvok) * platnych);
+      std::fill(riadok + platnych, riadok + SIRKA, 0.0);
     }
   }
 };
