@@ -85,7 +85,7 @@ using namespace vektory;
 // +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time,
 // exactly as the straightforward loop does.
 constexpr std::uint32_t KBLOK = 256;
-constexpr std::uint32_t RBLOK = 64;
+constexpr std::uint32_t RBLOK = 64;  // rows at least; a block holds fewer than twice as many
 
 template <class Vec>
 struct Panel {
@@ -177,17 +177,25 @@ MATICE_VNORENE void nasobPanelmi(const Matica::Riadky& l, const Matica::Riadky& 
       for (std::uint32_t j = 0; j < stlpce; j++) v[i][j] = 0.0;
     return;
   }
+  // Blocks of rows of nearly equal size, a multiple of the tile's height: a short last block
+  // would read the whole right operand again for a few rows.
+  const std::uint32_t blokov = std::max(1u, riadky / RBLOK);
+  const std::uint32_t blok = ((riadky + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
   Panel<Vec> b;
   for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += KBLOK) {
     const std::uint32_t k1 = std::min(vnutorny, k0 + KBLOK);
-    for (std::uint32_t i0 = 0; i0 < riadky; i0 += RBLOK) {
-      const std::uint32_t i1 = std::min(riadky, i0 + RBLOK);
+    for (std::uint32_t i0 = 0; i0 < riadky; i0 += blok) {
+      const std::uint32_t i1 = std::min(riadky, i0 + blok);
       for (b.j = 0; b.j < stlpce; b.j += SIRKA) {
         b.platnych = std::min(SIRKA, stlpce - b.j);
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
         for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
-        for (; i < i1; i++) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
+        if (i + 2 <= i1) {
+          dlazdica<Vec, 2>(l, b, v, i, k0, k1);
+          i += 2;
+        }
+        if (i < i1) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
       }
     }
   }
