@@ -84,7 +84,7 @@ void tesmiraKrokBloku(benchmark::State& stav) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)->Arg(20);
+BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)->Arg(10)->Arg(20);
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));

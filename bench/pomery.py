@@ -149,6 +149,8 @@ def main():
             "all cores" if spec is None else "%d core%s" % (spec, "s" if spec > 1 else "")), t(plain), t(dense),
             plain / dense))
     print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, from a 2-row step", "", t(step * 2147483646)))
+    print("%-48s %12s %12s" % ("... on two cores, from a 10-row step", "",
+                               t(seconds(results["tesmira_krok_bloku/10"]) * 2147483646)))
     for n, k in ((300, 60), (1000, 2)):
         for spec in (1, None):
             cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=spec)
