@@ -60,13 +60,14 @@ def korvalo_input(n, semeno=11):
     return ("%d %d\n%s\n2 2\n1+2i 3\n-4.5i i\n" % (n, n, rows)).encode()
 
 
-def cores(spec):
-    """The taskset list for a number of cores, or None for all that the process may use."""
-    return None if spec is None else "0" if spec == 1 else "0-%d" % (spec - 1)
+def cores(count):
+    """The taskset list for a number of cores."""
+    return "0" if count == 1 else "0-%d" % (count - 1)
 
 
-def pinned(program, spec):
-    return [program] if spec is None else ["taskset", "-c", cores(spec), program]
+def pinned(program, count):
+    """The command that runs a program on `count` cores, or on all it may use for None."""
+    return [program] if count is None else ["taskset", "-c", cores(count), program]
 
 
 def print_pairs(results):
@@ -143,19 +144,19 @@ def main():
     k = 1000000
     plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
     step = seconds(results["tesmira_krok_bloku/2"])
-    for spec in (1, 2, None):
-        dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=spec)
+    for count in (1, 2, None):
+        dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=count)
         print("%-48s %12s %12s %7.1fx" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
-            "all cores" if spec is None else "%d core%s" % (spec, "s" if spec > 1 else "")), t(plain), t(dense),
+            "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
             plain / dense))
     print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, from a 2-row step", "", t(step * 2147483646)))
     print("%-48s %12s %12s" % ("... on two cores, from a 10-row step", "",
                                t(seconds(results["tesmira_krok_bloku/10"]) * 2147483646)))
     for n, k in ((300, 60), (1000, 2)):
-        for spec in (1, None):
-            cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=spec)
+        for count in (1, None):
+            cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=count)
             print("%-48s %12s %12s" % ("korvalo, n = %d, k = %d, %s (whole process)" % (
-                n, k, "all cores" if spec is None else "1 core"), "", t(cas)))
+                n, k, "all cores" if count is None else "1 core"), "", t(cas)))
 
 
 if __name__ == "__main__":

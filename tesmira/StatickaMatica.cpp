@@ -38,66 +38,36 @@ namespace {
 
 using namespace vektory;
 
-// A row of 20 accumulators in registers: five SSE vectors in the baseline, 8 + 8 + 4 with AVX2.
-// `pripocitaj` adds x times a row of the right matrix; a vector times a scalar read from memory
-// compiles to one broadcast load, where building the vector lane by lane took five shuffles.
-struct RiadokSse {
-  F4 c[5];
+// A row of 20 accumulators in registers: vectors V that start at the columns ZACIATKY, five of
+// four floats in the baseline, three of eight with AVX2 (columns 0-7, 8-15 and 12-19), two of
+// sixteen with AVX-512 (0-15 and 4-19). Where two overlap, their common lanes compute the same
+// sums, so storing both writes the same bits twice. `pripocitaj` adds x times a row of the right
+// matrix: a vector times a scalar read from memory compiles to one broadcast load when every
+// vector has the same width; building the vector lane by lane took five shuffles, and a vector of
+// four after two of eight made the compiler merge the broadcasts into a load and two shuffles,
+// which compete with the arithmetic.
+template <class V, int... ZACIATKY>
+struct Akumulatory {
+  static constexpr int VEKTOROV = sizeof...(ZACIATKY);
+  static constexpr int ZACIATOK[VEKTOROV] = {ZACIATKY...};
+  V c[VEKTOROV];
   MATICE_VNORENE void nuluj() {
-    for (F4& v : c) v = F4{};
+    for (V& v : c) v = V{};
   }
   MATICE_VNORENE void nacitaj(const float* r) {
-    for (int q = 0; q < 5; q++) vektory::nacitaj(c[q], r + 4 * q);
+    for (int q = 0; q < VEKTOROV; q++) vektory::nacitaj(c[q], r + ZACIATOK[q]);
   }
-  MATICE_VNORENE void pripocitaj(const float& x, const RiadokSse& b) {
-    for (int q = 0; q < 5; q++) c[q] += b.c[q] * x;
+  MATICE_VNORENE void pripocitaj(const float& x, const Akumulatory& b) {
+    for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
   }
   MATICE_VNORENE void uloz(float* r) const {
-    for (int q = 0; q < 5; q++) vektory::uloz(r + 4 * q, c[q]);
+    for (int q = 0; q < VEKTOROV; q++) vektory::uloz(r + ZACIATOK[q], c[q]);
   }
 };
 
-// With AVX2 three vectors of eight: columns 0-7, 8-15 and 12-19. The last overlaps the second, and
-// its lanes for columns 12-15 compute the very sums the second does, so storing both writes the
-// same bits twice. All three multiply by the same scalar, so the compiler broadcasts it once from
-// memory; with a vector of four for the last columns it merged the two broadcasts into a load and
-// two shuffles, which compete with the arithmetic.
-struct RiadokAvx {
-  static constexpr int ZACIATKY[3] = {0, 8, 12};
-  F8 c[3];
-  MATICE_VNORENE void nuluj() {
-    for (F8& v : c) v = F8{};
-  }
-  MATICE_VNORENE void nacitaj(const float* r) {
-    for (int q = 0; q < 3; q++) vektory::nacitaj(c[q], r + ZACIATKY[q]);
-  }
-  MATICE_VNORENE void pripocitaj(const float& x, const RiadokAvx& b) {
-    for (int q = 0; q < 3; q++) c[q] += b.c[q] * x;
-  }
-  MATICE_VNORENE void uloz(float* r) const {
-    for (int q = 0; q < 3; q++) vektory::uloz(r + ZACIATKY[q], c[q]);
-  }
-};
-
-// With AVX-512 two vectors of sixteen, columns 0-15 and 4-19, overlapping as above: two vector
-// products a term where AVX2 needs three, so a block of two rows on a core of its own goes at
-// nearly the pace of one row's chain of dependent additions.
-struct RiadokAvx512 {
-  static constexpr int ZACIATKY[2] = {0, 4};
-  F16 c[2];
-  MATICE_VNORENE void nuluj() {
-    for (F16& v : c) v = F16{};
-  }
-  MATICE_VNORENE void nacitaj(const float* r) {
-    for (int q = 0; q < 2; q++) vektory::nacitaj(c[q], r + ZACIATKY[q]);
-  }
-  MATICE_VNORENE void pripocitaj(const float& x, const RiadokAvx512& b) {
-    for (int q = 0; q < 2; q++) c[q] += b.c[q] * x;
-  }
-  MATICE_VNORENE void uloz(float* r) const {
-    for (int q = 0; q < 2; q++) vektory::uloz(r + ZACIATKY[q], c[q]);
-  }
-};
+using RiadokSse = Akumulatory<F4, 0, 4, 8, 12, 16>;
+using RiadokAvx = Akumulatory<F8, 0, 8, 12>;
+using RiadokAvx512 = Akumulatory<F16, 0, 4>;
 
 static_assert(MAX_ROZMER == 20, "the row types hold 20 columns");
 

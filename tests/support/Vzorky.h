@@ -75,3 +75,12 @@ inline std::vector<double> opakujucaSa(std::uint32_t n, Druh druh) {
     }
   return x;
 }
+
+// A 5 x 5 matrix whose top three rows permute one another (their powers cycle with period 3)
+// while the last two rotate by one radian (they never repeat): split into blocks of rows, some
+// blocks jump to their k-th term and others run every step.
+inline std::vector<double> zmiesana() {
+  const double c = std::cos(1.0);
+  const double s = std::sin(1.0);
+  return {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, c, -s,  0, 0, 0, s, c};
+}

@@ -99,9 +99,7 @@ TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
 // The rows of a power on several threads, each block with its own cycle search (see the tesmira
 // twin of this test): the same bits on every thread count.
 TEST_P(MaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
-  const double c = std::cos(1.0);
-  const double s = std::sin(1.0);
-  const std::vector<Prvok> zmiesana = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, c, -s,  0, 0, 0, s, c};
+  const std::vector<Prvok> vzor = zmiesana();
   for (unsigned vlakien : POCTY_VLAKIEN) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t n : {2u, 3u, 17u, 64u})
@@ -113,7 +111,7 @@ TEST_P(MaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
       }
     for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
       SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
-      const StvorcovaZ X(5, zVektora(5, zmiesana));
+      const StvorcovaZ X(5, zVektora(5, vzor));
       porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
     }
   }

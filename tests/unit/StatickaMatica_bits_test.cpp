@@ -82,9 +82,7 @@ TEST_P(StatickaMaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) 
 // bits on every thread count, for bounded matrices and for one whose top rows cycle (a
 // permutation block) while the others never repeat (a rotation block).
 TEST_P(StatickaMaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
-  const double c = std::cos(1.0);
-  const double s = std::sin(1.0);
-  const std::vector<double> zmiesana = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, c, -s,  0, 0, 0, s, c};
+  const std::vector<double> vzor = zmiesana();
   for (unsigned vlakien : POCTY_VLAKIEN) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t n : {2u, 5u, 20u})
@@ -95,7 +93,7 @@ TEST_P(StatickaMaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
       }
     for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
       SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
-      const Pole x = zVzorky(5, zmiesana);
+      const Pole x = zVzorky(5, vzor);
       porovnaj(zPola(x).umocni(k), referencnaMocnina(x, k));
     }
   }
