@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -49,10 +51,31 @@ std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
 
 namespace {
 
-// Starts `uloha(i)` for every block on a thread of its own and counts the blocks done in
-// `skoncene`; a block that gets no thread runs here, before this returns the started threads.
+// The blocks done, told to a waiting thread as soon as the last one ends: a wait that slept in
+// fixed slices added up to one slice to every power on threads.
+class Skoncene {
+ public:
+  void pripocitaj() {
+    const std::lock_guard<std::mutex> zamok(mutex);
+    pocet++;
+    zmena.notify_all();
+  }
+  // Whether all `blokov` are done, after waiting at most `najdlhsie` for it.
+  bool pockaj(std::size_t blokov, std::chrono::milliseconds najdlhsie) {
+    std::unique_lock<std::mutex> zamok(mutex);
+    return zmena.wait_for(zamok, najdlhsie, [&] { return pocet >= blokov; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable zmena;
+  std::size_t pocet = 0;
+};
+
+// Starts `uloha(i)` for every block on a thread of its own, each telling `skoncene` when it is
+// done; a block that gets no thread runs here, before this returns the started threads.
 std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
-                                  std::atomic<std::size_t>& skoncene) {
+                                  Skoncene& skoncene) {
   std::vector<std::thread> vlakna;
   vlakna.reserve(blokov);
   std::size_t spustene = 0;
@@ -60,14 +83,14 @@ std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(s
     for (; spustene < blokov; spustene++)
       vlakna.emplace_back([&uloha, &skoncene, spustene] {
         uloha(spustene);
-        skoncene.fetch_add(1, std::memory_order_release);
+        skoncene.pripocitaj();
       });
   } catch (const std::system_error&) {
     // No thread to be had: the blocks that have none run here, one after another.
   }
   for (std::size_t i = spustene; i < blokov; i++) {
     uloha(i);
-    skoncene.fetch_add(1, std::memory_order_release);
+    skoncene.pripocitaj();
   }
   return vlakna;
 }
@@ -80,19 +103,17 @@ void pockaj(std::vector<std::thread>& vlakna) {
 
 void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
             const std::function<void(std::size_t)>& uloha) {
-  std::atomic<std::size_t> skoncene{0};
+  Skoncene skoncene;
   std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
+  // Woken when the last block ends, or after a tenth of a second to redraw the progress line.
   Priebeh priebeh(celkom, 1);
-  while (skoncene.load(std::memory_order_acquire) < blokov) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    priebeh.ukaz(najpomalsi(hotove));
-  }
+  while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100))) priebeh.ukaz(najpomalsi(hotove));
   pockaj(vlakna);
 }
 
 void paralelne(std::size_t blokov, const std::function<void(std::size_t)>& uloha) {
   if (blokov == 1) return uloha(0);  // a short product keeps the one thread the program has
-  std::atomic<std::size_t> skoncene{0};
+  Skoncene skoncene;
   std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
   pockaj(vlakna);
 }
