@@ -57,6 +57,12 @@ struct Akumulatory {
   MATICE_VNORENE void nacitaj(const float* r) {
     for (int q = 0; q < VEKTOROV; q++) vektory::nacitaj(c[q], r + ZACIATOK[q]);
   }
+  // A row of the right matrix is loaded once into registers for all the rows it multiplies: left
+  // to itself the compiler reloads it as an operand of every product.
+  MATICE_VNORENE void nacitajDoRegistrov(const float* r) {
+    nacitaj(r);
+    for (V& v : c) asm("" : "+x"(v));
+  }
   MATICE_VNORENE void pripocitaj(const float& x, const Akumulatory& b) {
     for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
   }
@@ -82,7 +88,7 @@ MATICE_VNORENE void nasobRiadky(const StatickaMatica::Prvky& a, const StatickaMa
   for (Riadok& r : suma) r.nuluj();
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     Riadok riadok;
-    riadok.nacitaj(b[k]);
+    riadok.nacitajDoRegistrov(b[k]);
     for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(a[i + r][k], riadok);
   }
   // Whole rows are stored; the columns past the result's own are set back to the zeros that every
@@ -120,16 +126,27 @@ MATICE_CIEL_AVX512 void nasobAvx512(const StatickaMatica::Prvky& a, const Static
 }
 #endif
 
+void nasobSse(const StatickaMatica::Prvky& a, const StatickaMatica::Prvky& b, StatickaMatica::Prvky& v,
+              std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  nasobVsetky<RiadokSse, 2>(a, b, v, 0, riadky, vnutorny, stlpce);
+}
+
+using Jadro = void (*)(const StatickaMatica::Prvky&, const StatickaMatica::Prvky&, StatickaMatica::Prvky&,
+                       std::uint32_t, std::uint32_t, std::uint32_t);
+
+// The kernel of the chosen variant; a power looks it up once, not at each of its steps.
+Jadro zvoleneJadro() {
+#if MATICE_AVX2
+  if (jadro::smie(jadro::Variant::avx512)) return nasobAvx512;
+  if (jadro::smie(jadro::Variant::avx2)) return nasobAvx2;
+#endif
+  return nasobSse;
+}
+
 }  // namespace
 
 void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica) {
-#if MATICE_AVX2
-  if (jadro::smie(jadro::Variant::avx512))
-    return nasobAvx512(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
-  if (jadro::smie(jadro::Variant::avx2))
-    return nasobAvx2(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
-#endif
-  nasobVsetky<RiadokSse, 2>(A.prvky, B.prvky, VyslMatica.prvky, 0, A.riadky, A.stlpce, B.stlpce);
+  zvoleneJadro()(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
 }
 
 StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
@@ -153,11 +170,10 @@ StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B) {
   return VyslMatica;
 }
 
+// Whole rows in one comparison: past their own columns both matrices hold the same zeros.
 bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B) {
   if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
-  for (std::uint32_t i = 0; i < A.riadky; i++)
-    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(float)) != 0) return false;
-  return true;
+  return std::memcmp(A.prvky, B.prvky, A.riadky * sizeof(A.prvky[0])) == 0;
 }
 
 StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
@@ -174,7 +190,10 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
   // products repeat).
   const StatickaMatica& X = *this;
-  const auto nasob = [&X](const StatickaMatica& P, StatickaMatica& V) { nasobDo(P, X, V); };
+  const Jadro jadro = zvoleneJadro();
+  const auto nasob = [&X, jadro](const StatickaMatica& P, StatickaMatica& V) {
+    jadro(P.prvky, X.prvky, V.prvky, P.riadky, P.stlpce, X.stlpce);
+  };
   const std::uint64_t cena = std::uint64_t{n} * n * n;
   const unsigned vlakien = vlakna::pocetPre(cena * static_cast<std::uint64_t>(k), n);
   if (vlakien > 1) {
