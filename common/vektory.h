@@ -16,12 +16,13 @@
 
 namespace vektory {
 
-// Vectors of four and eight floats, two and four doubles.
+// Vectors of four, eight and sixteen floats, two, four and eight doubles.
 typedef float F4 __attribute__((vector_size(16)));
 typedef float F8 __attribute__((vector_size(32)));
 typedef float F16 __attribute__((vector_size(64)));
 typedef double D2 __attribute__((vector_size(16)));
 typedef double D4 __attribute__((vector_size(32)));
+typedef double D8 __attribute__((vector_size(64)));
 
 // A vector with every lane x. Vectors cross these helpers by reference only: a 32-byte vector
 // passed by value from code compiled for the baseline would change the calling convention.
@@ -41,6 +42,7 @@ MATICE_PRISTUP(F8, float)
 MATICE_PRISTUP(F16, float)
 MATICE_PRISTUP(D2, double)
 MATICE_PRISTUP(D4, double)
+MATICE_PRISTUP(D8, double)
 #undef MATICE_PRISTUP
 
 }  // namespace vektory

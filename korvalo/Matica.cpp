@@ -206,12 +206,22 @@ MATICE_CIEL_AVX2 void nasobAvx2(const Matica::Riadky& l, const Matica::Riadky& p
                                 std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
   nasobPanelmi<D4>(l, p, v, riadky, vnutorny, stlpce);
 }
+
+MATICE_CIEL_AVX512 void nasobAvx512(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v,
+                                    std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  nasobPanelmi<D8>(l, p, v, riadky, vnutorny, stlpce);
+}
 #endif
+
+// Panels of 16 doubles pay off only where few columns are wasted in the last one.
+constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 
 // Rows 0 .. riadky - 1 of the product, from the row pointers given.
 void nasobRiadky(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v, std::uint32_t riadky,
                  std::uint32_t vnutorny, std::uint32_t stlpce) {
 #if MATICE_AVX2
+  if (jadro::smie(jadro::Variant::avx512) && stlpce >= STLPCOV_PRE_AVX512)
+    return nasobAvx512(l, p, v, riadky, vnutorny, stlpce);
   if (jadro::smie(jadro::Variant::avx2)) return nasobAvx2(l, p, v, riadky, vnutorny, stlpce);
 #endif
   nasobPanelmi<D2>(l, p, v, riadky, vnutorny, stlpce);

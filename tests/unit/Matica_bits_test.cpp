@@ -61,7 +61,7 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t r : {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u})
       for (std::uint32_t m : {0u, 1u, 7u, 8u, 33u})
-        for (std::uint32_t c : {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u}) {
+        for (std::uint32_t c : {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u, 64u, 65u, 79u}) {
           SCOPED_TRACE(testing::Message() << vlakien << " threads, " << r << "x" << m << " * " << m << "x" << c);
           const MaticaZ L(r, m, nahodne(g));
           const MaticaZ R(m, c, nahodne(g));
