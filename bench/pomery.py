@@ -102,6 +102,7 @@ def print_limits(results):
     print()
     print("limit: %d %s multiply-add pairs a cycle, a cycle %s (%.2f GHz); a loop of pairs alone reaches one every %s"
           % (PAIRS_PER_CYCLE, width, t(cycle).strip(), 1e-9 / cycle, t(results["strop/" + width]["par_ns"]).strip()))
+    print("(kernels of a wider variant, AVX-512, can pass this limit)")
     floats = 8 if width == "avx2" else 4
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
