@@ -58,10 +58,13 @@ struct Akumulatory {
     for (int q = 0; q < VEKTOROV; q++) vektory::nacitaj(c[q], r + ZACIATOK[q]);
   }
   // A row of the right matrix is loaded once into registers for all the rows it multiplies: left
-  // to itself the compiler reloads it as an operand of every product.
+  // to itself GCC reloads it as an operand of every product. (clang, which builds only the
+  // sanitizer runs, checks the register's width before this is inlined into the wide kernel.)
   MATICE_VNORENE void nacitajDoRegistrov(const float* r) {
     nacitaj(r);
+#if !defined(__clang__)
     for (V& v : c) asm("" : "+x"(v));
+#endif
   }
   MATICE_VNORENE void pripocitaj(const float& x, const Akumulatory& b) {
     for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
