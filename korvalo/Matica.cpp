@@ -85,7 +85,7 @@ using namespace vektory;
 // +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time,
 // exactly as the straightforward loop does.
 constexpr std::uint32_t KBLOK = 256;
-constexpr std::uint32_t RBLOK = 64;  // rows at least; a block holds fewer than twice as many
+constexpr std::uint32_t RBLOK = 64;  // about the rows of a block: never fewer unless the operand has fewer, never twice as many
 
 template <class Vec>
 struct Panel {
