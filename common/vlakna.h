@@ -1,7 +1,8 @@
-// Long powers on several threads. The rows of a power are independent recurrences (row i of
-// x_(m+1) = x_m * X reads only row i of x_m), so the rows are split into blocks, each thread takes
-// one block through all the steps without any synchronisation, and the blocks are put together at
-// the end: bit for bit the whole-matrix sequence. Short computations keep one thread.
+// Long powers and large products on several threads. The rows of a power are independent
+// recurrences (row i of x_(m+1) = x_m * X reads only row i of x_m), so the rows are split into
+// blocks, each thread takes one block through all the steps without any synchronisation, and the
+// blocks are put together at the end: bit for bit the whole-matrix sequence. A product's rows are
+// split the same way. Short computations keep one thread.
 #pragma once
 
 #include <atomic>
@@ -12,10 +13,10 @@
 
 namespace vlakna {
 
-// Multiply-adds below which a power keeps one thread: about 50 ms of arithmetic.
+// Multiply-adds below which a power or a product keeps one thread: about 50 ms of arithmetic.
 constexpr std::uint64_t PRAH = std::uint64_t{120} << 20;
 
-// How many threads a power of `praca` multiply-adds over `riadky` rows uses: one for short work,
+// How many threads `praca` multiply-adds over `riadky` rows use: one for short work,
 // otherwise the processors the process may run on (or what a test set), never more than rows.
 unsigned pocetPre(std::uint64_t praca, std::uint32_t riadky);
 
