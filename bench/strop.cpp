@@ -14,8 +14,7 @@ constexpr int OPAKOVANI = 100;
 
 template <class V>
 MATICE_VNORENE void pary(benchmark::State& stav) {
-  V jedna;
-  vsade(jedna, 1.0f);
+  V jedna = V{} + 1.0f;
   asm("" : "+x"(jedna));  // a value the compiler cannot fold: x * 1 stays a multiply
   V s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{};
   V m0 = jedna, m1 = jedna, m2 = jedna, m3 = jedna, m4 = jedna, m5 = jedna, m6 = jedna;

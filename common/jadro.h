@@ -1,5 +1,5 @@
-// Which product kernels run: the baseline ones, or the AVX2 ones where the build has them and the
-// processor runs them. Every variant gives the same bits, so the choice is only a matter of speed;
+// Which product kernels run: the baseline ones, or the AVX2 or AVX-512 ones where the build has
+// them and the processor and system run them. Every variant gives the same bits, so the choice is only a matter of speed;
 // tests choose each variant in turn to compare it with the straightforward loops.
 #pragma once
 

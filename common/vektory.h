@@ -1,5 +1,5 @@
-// Vector types for the product kernels, and whether the build has an AVX2 path (x86-64 with GCC or
-// clang, on Linux and Windows; chosen at run time, see jadro.h). The kernels only multiply and add
+// Vector types for the product kernels, and whether the build has AVX2 and AVX-512 paths (x86-64
+// with GCC or clang, on Linux and Windows; chosen at run time, see jadro.h). The kernels only multiply and add
 // lane by lane, never fused, so every path gives the same bits.
 #pragma once
 
@@ -24,15 +24,11 @@ typedef double D2 __attribute__((vector_size(16)));
 typedef double D4 __attribute__((vector_size(32)));
 typedef double D8 __attribute__((vector_size(64)));
 
-// A vector with every lane x. Vectors cross these helpers by reference only: a 32-byte vector
-// passed by value from code compiled for the baseline would change the calling convention.
-MATICE_VNORENE void vsade(F4& v, float x) { v = F4{x, x, x, x}; }
-MATICE_VNORENE void vsade(F8& v, float x) { v = F8{x, x, x, x, x, x, x, x}; }
-MATICE_VNORENE void vsade(D2& v, double x) { v = D2{x, x}; }
-MATICE_VNORENE void vsade(D4& v, double x) { v = D4{x, x, x, x}; }
-
 // Reading and writing a vector in place in a row, at any alignment. Plain overloads, because a
-// template argument would drop the typedef's attributes.
+// template argument would drop the typedef's attributes. Vectors cross these helpers by reference
+// only: a 32-byte vector passed by value from code compiled for the baseline would change the
+// calling convention. (A vector of one element is written as a vector times that element: built
+// lane by lane it compiled to a shuffle per lane.)
 #define MATICE_PRISTUP(V, T)                                                                       \
   typedef T V##Riadok __attribute__((vector_size(sizeof(V)), aligned(alignof(T)), may_alias));   \
   MATICE_VNORENE void nacitaj(V& v, const T* p) { v = *reinterpret_cast<const V##Riadok*>(p); } \

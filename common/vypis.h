@@ -23,7 +23,8 @@ std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, VypisRiadku r
   return out;
 }
 
-// The longest field `text` writes: the largest double has 309 digits before the point.
+// The widest field `text` pads to, and the room it needs: the largest double has 309 digits
+// before the point.
 constexpr int MAX_SIRKA = 32;
 constexpr std::size_t MAX_POLE = MAX_SIRKA + 320;
 
@@ -40,20 +41,20 @@ void pole(std::ostream& out, double x, int sirka, bool plus = false);
 // A row of n numbers in fields of `sirka`, in one write where `text` can make them all.
 template <class T>
 void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
-  std::string riadok;
-  riadok.reserve(std::size_t{n} * static_cast<std::size_t>(sirka));
-  char pole[MAX_POLE];
+  std::string polia;
+  polia.reserve(std::size_t{n} * static_cast<std::size_t>(sirka));
+  char jedno[MAX_POLE];
   for (std::uint32_t j = 0; j < n; j++) {
-    const std::size_t dlzka = text(out, pole, static_cast<double>(x[j]), sirka, false);
+    const std::size_t dlzka = text(out, jedno, static_cast<double>(x[j]), sirka, false);
     if (dlzka != 0) {
-      riadok.append(pole, dlzka);
+      polia.append(jedno, dlzka);
       continue;
     }
-    out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
-    riadok.clear();
-    vypis::pole(out, static_cast<double>(x[j]), sirka);
+    out.write(polia.data(), static_cast<std::streamsize>(polia.size()));
+    polia.clear();
+    pole(out, static_cast<double>(x[j]), sirka);
   }
-  out.write(riadok.data(), static_cast<std::streamsize>(riadok.size()));
+  out.write(polia.data(), static_cast<std::streamsize>(polia.size()));
 }
 
 }  // namespace vypis
