@@ -41,17 +41,35 @@ def _ovladajuci_terminal():
     fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
 
+def jeden_procesor():
+    """The first processor this process may run on, as the only one a child may use."""
+    return {min(os.sched_getaffinity(0))}
+
+
+def spusti_na_jednom(prikaz, **volby):
+    """subprocess.run of `prikaz` on one processor: a power then takes one thread whatever the machine."""
+    procesor = jeden_procesor()
+    return subprocess.run(prikaz, preexec_fn=lambda: os.sched_setaffinity(0, procesor), **volby)
+
+
 class Terminal:
     """The program on a new pseudo-terminal, in a session of its own, started as a shell's job."""
 
-    def __init__(self, program, cwd, ignorovane=()):
+    def __init__(self, program, cwd, ignorovane=(), procesory=None):
+        """`procesory`: the set of processors the program may use (default: those of this process)."""
         self.master, self.slave = os.openpty()
         self.povodne = termios.tcgetattr(self.slave)
         volby = ["--ignore=" + ",".join(s.name for s in ignorovane)] if ignorovane else []
         prikaz = [sys.executable, AKO_SHELL] + volby + os.environ.get("EMULATOR", "").split() + [program]
         self.proces = subprocess.Popen(prikaz, stdin=self.slave, stdout=self.slave, stderr=self.slave, cwd=cwd,
-                                       start_new_session=True, preexec_fn=_ovladajuci_terminal)
+                                       start_new_session=True, preexec_fn=lambda: self._priprav(procesory))
         self.obrazovka = b""
+
+    @staticmethod
+    def _priprav(procesory):
+        _ovladajuci_terminal()
+        if procesory:
+            os.sched_setaffinity(0, procesory)
 
     def _citaj(self, do):
         while True:

@@ -6,8 +6,8 @@ import termios
 import time
 import unittest
 
-from husta import subor
-from konzola import Priecinok, Terminal
+from husta import exponent_na_sekundy, subor
+from konzola import Priecinok, Terminal, jeden_procesor
 
 TESMIRA = os.environ["TESMIRA"]
 KORVALO = os.environ["KORVALO"]
@@ -64,13 +64,21 @@ class NaTerminali(unittest.TestCase):
                 self.assertEqual(terminal.koniec(), 0)
                 self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
-    def test_settings_come_back_when_a_signal_ends_the_wait(self):
-        # Every signal whose default action ends the process and that can be caught.
-        signaly = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
-                   signal.SIGALRM, signal.SIGABRT, signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF, signal.SIGSEGV,
-                   signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGPIPE, signal.SIGSYS, signal.SIGTRAP,
-                   signal.SIGXFSZ, signal.SIGIO, signal.SIGPWR, signal.SIGSTKFLT,
-                   signal.SIGRTMIN, signal.SIGRTMIN + 7, signal.SIGRTMAX]
+    # Every signal whose default action ends the process and that can be caught, in three groups
+    # that ctest runs side by side.
+    def test_settings_come_back_when_a_termination_signal_ends_the_wait(self):
+        self.signal_konci_cakanie([signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGUSR1, signal.SIGUSR2,
+                                   signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE])
+
+    def test_settings_come_back_when_a_core_dumping_signal_ends_the_wait(self):
+        self.signal_konci_cakanie([signal.SIGQUIT, signal.SIGABRT, signal.SIGXCPU, signal.SIGSEGV, signal.SIGBUS,
+                                   signal.SIGFPE, signal.SIGILL, signal.SIGSYS, signal.SIGTRAP])
+
+    def test_settings_come_back_when_another_signal_ends_the_wait(self):
+        self.signal_konci_cakanie([signal.SIGXFSZ, signal.SIGIO, signal.SIGPWR, signal.SIGSTKFLT,
+                                   signal.SIGRTMIN, signal.SIGRTMIN + 7, signal.SIGRTMAX])
+
+    def signal_konci_cakanie(self, signaly):
         for sig in signaly:
             with self.subTest(signal=sig):
                 terminal = self.spusti(TESMIRA, MATICA)
@@ -115,12 +123,18 @@ class NaTerminali(unittest.TestCase):
         self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
     def test_a_long_power_shows_its_progress_and_clears_it_before_the_result(self):
-        terminal = self.spusti(TESMIRA, {"MATICA.TXT": subor()})
+        # On one processor, for about eight seconds here: the line appears after one.
+        k = exponent_na_sekundy(TESMIRA, 8)
+        k -= k % 10  # a heading that ends in "-ta"
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde, procesory=jeden_procesor())
+        self.addCleanup(terminal.zatvor)
         terminal.pockaj_na(b"Exponent=")
-        terminal.napis(b"15000000\r")
+        terminal.napis(b"%d\r" % k)
         zaciatok = time.monotonic()
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
-        terminal.pockaj_na(b"15000000-ta mocnina matice A je:", 240)
+        terminal.pockaj_na(b"%d-ta mocnina matice A je:" % k, 240)
         sekundy = time.monotonic() - zaciatok
         priebeh, _, vysledok = terminal.obrazovka.rpartition(b"Z textoveho suboru")
         self.assertIn(b"Pocitam mocninu: ", priebeh)
