@@ -57,11 +57,20 @@ test-native: build
 
 HAVE_WINE_TOOLS := $(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && echo yes)
 ifeq ($(HAVE_WINE_TOOLS),yes)
-test: test-native windows-test
+WINDOWS_TEST = windows-test
+WINDOWS_VYSLEDKY = windows=build-windows-test/junit.xml
 else
-test: test-native
-	@echo "Windows tests skipped: install g++-mingw-w64-x86-64-posix, wine and wine64 to run them."
+WINDOWS_TEST =
+WINDOWS_VYSLEDKY = "windows=skipped:install g++-mingw-w64-x86-64-posix, wine and wine64 to run it"
 endif
+
+# Both parts run even when the first fails; the summary at the end adds them up.
+test:
+	@rm -f build/junit.xml build-windows-test/junit.xml
+	@status=0; for part in test-native $(WINDOWS_TEST); do $(MAKE) $$part || status=1; done; \
+	  echo; echo "== make test =="; \
+	  python3 tests/souhrn.py native=build/junit.xml $(WINDOWS_VYSLEDKY) || status=1; \
+	  exit $$status
 
 windows:
 	$(call potrebuje,cmake make x86_64-w64-mingw32-g++-posix,cmake make g++-mingw-w64-x86-64-posix)
@@ -153,7 +162,7 @@ ci:
 	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log
 	@status=0; for part in ci-native ci-windows ci-fuzz; do $(MAKE) $$part || status=1; done; \
 	  echo; echo "== make ci =="; \
-	  python3 tests/souhrn.py build-ci/sanitize native=build-ci/native/junit.xml \
+	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
 	    windows=build-ci/windows/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
 	  exit $$status
 

@@ -6,6 +6,7 @@
 
 #include "Rozmery.h"
 #include "alokacia.h"
+#include "blokovanie.h"
 #include "jadro.h"
 #include "koniec.h"
 #include "vektory.h"
@@ -84,8 +85,8 @@ using namespace vektory;
 // waits in the result, a double stored and loaded unchanged. So every element still starts at
 // +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time,
 // exactly as the straightforward loop does.
-constexpr std::uint32_t KBLOK = 256;
-constexpr std::uint32_t RBLOK = 64;  // about the rows of a block: never fewer unless the operand has fewer, never twice as many
+constexpr std::uint32_t KBLOK = blokovanie::VNUTORNY;
+constexpr std::uint32_t RBLOK = blokovanie::RIADKOV;
 
 template <class Vec>
 struct Panel {
@@ -213,14 +214,11 @@ MATICE_CIEL_AVX512 void nasobAvx512(const Matica::Riadky& l, const Matica::Riadk
 }
 #endif
 
-// Panels of 16 doubles pay off only where few columns are wasted in the last one.
-constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
-
 // Rows 0 .. riadky - 1 of the product, from the row pointers given.
 void nasobRiadky(const Matica::Riadky& l, const Matica::Riadky& p, const Matica::Riadky& v, std::uint32_t riadky,
                  std::uint32_t vnutorny, std::uint32_t stlpce) {
 #if MATICE_AVX2
-  if (jadro::smie(jadro::Variant::avx512) && stlpce >= STLPCOV_PRE_AVX512)
+  if (jadro::smie(jadro::Variant::avx512) && stlpce >= blokovanie::STLPCOV_PRE_AVX512)
     return nasobAvx512(l, p, v, riadky, vnutorny, stlpce);
   if (jadro::smie(jadro::Variant::avx2)) return nasobAvx2(l, p, v, riadky, vnutorny, stlpce);
 #endif

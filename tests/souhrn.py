@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The full check at a glance: the tests of every suite summed from ctest's JUnit files, a line for
-the fuzz runs, and the names of the failed tests repeated at the end.
+"""One summary of a test run: the tests of every part summed from ctest's JUnit files, a line for
+the fuzz runs where there were any, a line for each part that could not run, and the names of the
+failed tests with where their output is, at the end.
 
-Usage: souhrn.py FUZZ_FOLDER NAME=JUNIT_FILE...
+Usage: souhrn.py [--fuzz FOLDER] NAME=JUNIT_FILE... [NAME=skipped:REASON...]
 """
 import glob
 import os
@@ -14,7 +15,7 @@ import xml.etree.ElementTree as ET
 def suite(path):
     """(passed, skipped, failed names) of one ctest run; a run that wrote no file is one failure."""
     if not os.path.exists(path):
-        return 0, 0, ["(no results: the suite did not build or run, see above)"]
+        return 0, 0, ["(no results: the part did not build or run, see above)"]
     passed, skipped, failed = 0, 0, []
     for case in ET.parse(path).getroot().iter("testcase"):
         if case.find("failure") is not None or case.find("error") is not None:
@@ -27,32 +28,46 @@ def suite(path):
 
 
 def fuzz(folder):
-    runs, findings = [], []
+    runs = []
     for log in sorted(glob.glob(os.path.join(folder, "fuzz-*.log"))):
         target = os.path.basename(log)[len("fuzz-"):-len(".log")]
         with open(log, errors="replace") as f:
             executed = re.findall(r"stat::number_of_executed_units:\s*(\d+)", f.read())
         runs.append("%s %s" % (target, executed[-1] if executed else "?"))
-    findings = sorted(glob.glob(os.path.join(folder, "nalezy", "*")))
-    return runs, findings
+    return runs, sorted(glob.glob(os.path.join(folder, "nalezy", "*")))
 
 
-def main():
-    runs, findings = fuzz(sys.argv[1])
-    total_passed, total_failed = 0, []
-    for argument in sys.argv[2:]:
+def main(argumenty):
+    fuzz_folder = None
+    if argumenty[:1] == ["--fuzz"]:
+        fuzz_folder, argumenty = argumenty[1], argumenty[2:]
+    total_passed, total_skipped, total_failed, not_run = 0, 0, [], []
+    for argument in argumenty:
         name, path = argument.split("=", 1)
+        if path.startswith("skipped:"):
+            not_run.append("%s part skipped: %s" % (name.capitalize(), path[len("skipped:"):]))
+            continue
         passed, skipped, failed = suite(path)
         print("%-10s %d passed, %d failed%s" % (name, passed, len(failed), ", %d skipped" % skipped if skipped else ""))
         total_passed += passed
-        total_failed += ["%s: %s" % (name, f) for f in failed]
-    print("fuzz runs (executions): %s; %d findings%s" % (
-        ", ".join(runs) or "none", len(findings), "".join("\n  " + f for f in findings)))
-    print("%d passed, %d failed" % (total_passed, len(total_failed)))
+        total_skipped += skipped
+        log = os.path.join(os.path.dirname(path), "Testing", "Temporary", "LastTest.log")
+        total_failed += ["%s: %s (output: %s)" % (name, f, log) for f in failed]
+    findings = []
+    if fuzz_folder is not None:
+        runs, findings = fuzz(fuzz_folder)
+        print("fuzz runs (executions): %s; %d findings%s" % (
+            ", ".join(runs) or "none", len(findings), "".join("\n  " + f for f in findings)))
+        if not runs:
+            total_failed.append("fuzz: no run (see above)")
+    for line in not_run:
+        print(line)
     for failed in total_failed:
         print("FAILED " + failed)
-    return 1 if total_failed or findings or not runs else 0
+    print("%d passed, %d failed%s" % (total_passed, len(total_failed),
+                                      ", %d skipped" % (total_skipped + len(not_run)) if total_skipped or not_run else ""))
+    return 1 if total_failed or findings else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -1,6 +1,6 @@
-// The optimised products and power of korvalo against the straightforward loops: i-j-k sums in
-// binary64 for real matrices on every kernel, Suma = Suma + a * b with the Komplex operators for
-// complex ones.
+// The optimised products of korvalo against the straightforward loops: i-j-k sums in binary64 for
+// real matrices on every kernel, Suma = Suma + a * b with the Komplex operators for complex ones;
+// a power past the kernel's blocks (the other power tables are in Mocniny_bits_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "PohladyKorvala.h"
 #include "Referencia.h"
 #include "Vzorky.h"
+#include "blokovanie.h"
 
 namespace {
 
@@ -67,11 +68,15 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
           const MaticaZ R(m, c, nahodne(g));
           porovnaj(L * R, sucin(L, R));
         }
-    // Inner dimensions past one and several parts of the blocked kernel, row counts past a block
-    // of rows: the sums that wait in the result between parts keep their bits.
-    for (std::uint32_t r : {5u, 65u, 130u})
-      for (std::uint32_t m : {255u, 256u, 257u, 513u})
-        for (std::uint32_t c : {3u, 8u, 17u}) {
+    // Inner dimensions on both sides of one and of two parts of the blocked kernel, row counts past
+    // a block of rows, and column counts below and past the width where the wider panels start:
+    // the sums that wait in the result between parts keep their bits in every kernel.
+    constexpr std::uint32_t VNUTORNY = blokovanie::VNUTORNY;
+    constexpr std::uint32_t RIADKOV = blokovanie::RIADKOV;
+    constexpr std::uint32_t SIRSIE = blokovanie::STLPCOV_PRE_AVX512;
+    for (std::uint32_t r : {5u, RIADKOV + 1, 2 * RIADKOV + 2})
+      for (std::uint32_t m : {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1})
+        for (std::uint32_t c : {3u, 17u, SIRSIE, SIRSIE + 1}) {
           SCOPED_TRACE(testing::Message() << vlakien << " threads, " << r << "x" << m << " * " << m << "x" << c);
           const MaticaZ L(r, m, nahodne(g));
           const MaticaZ R(m, c, nahodne(g));
@@ -80,64 +85,17 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
   }
 }
 
-// Bounded matrices of every size to 70 and a few larger odd ones, so that the powers compare
-// finite, non-zero values.
-TEST_P(MaticaBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
-  std::vector<std::uint32_t> rozmery;
-  for (std::uint32_t n = 0; n <= 70; n++) rozmery.push_back(n);
-  for (std::uint32_t n : {99u, 101u, 127u}) rozmery.push_back(n);
-  const auto exponenty = [](std::uint32_t n) {
-    return n <= 70 ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 25} : std::vector<std::int32_t>{2, 5};
-  };
-  tabulkaMocnin(rozmery, 200, exponenty,
-                [](const std::vector<Prvok>& x, std::uint32_t n, std::int32_t k, Podiel* podiel) {
-                  const StvorcovaZ X(n, zVektora(n, x));
-                  porovnaj(X.umocni(k), referencnaMocnina(husta(X), k), podiel);
-                });
-}
-
-// The rows of a power on several threads, each block with its own cycle search (see the tesmira
-// twin of this test): the same bits on every thread count.
-TEST_P(MaticaBity, PowersOnThreadsMatchTheStraightforwardLoops) {
-  const std::vector<Prvok> vzor = zmiesana();
-  for (unsigned vlakien : POCTY_VLAKIEN) {
+// A power whose products cross the blocks of the inner dimension and of the rows, on one thread
+// and on all.
+TEST_P(MaticaBity, PowersPastABlockOfTheInnerDimensionMatchTheStraightforwardLoops) {
+  const std::uint32_t n = blokovanie::VNUTORNY + blokovanie::RIADKOV - 20;
+  const std::vector<Prvok> x = skalovana(n, 500);
+  for (unsigned vlakien : {1u, 0u}) {
+    SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);
     const NaVlaknach naVlaknach(vlakien);
-    for (std::uint32_t n : {2u, 3u, 17u, 64u})
-      for (std::int32_t k : {2, 7, 25}) {
-        SCOPED_TRACE(testing::Message() << vlakien << " threads, orthogonal n=" << n << " k=" << k);
-        const std::vector<Prvok> x = ortogonalna(n, 400 + n);
-        const StvorcovaZ X(n, zVektora(n, x));
-        porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
-      }
-    for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
-      SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
-      const StvorcovaZ X(5, zVektora(5, vzor));
-      porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
-    }
+    const StvorcovaZ X(n, zVektora(n, x));
+    porovnaj(X.umocni(3), referencnaMocnina(husta(X), 3));
   }
-}
-
-// A few powers of matrices with the corner values.
-TEST_P(MaticaBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
-  std::mt19937 g(2);
-  for (std::uint32_t n : {1u, 5u, 9u, 13u})
-    for (std::int32_t k : {2, 3, 4}) {
-      SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
-      const StvorcovaZ X(n, nahodne(g));
-      porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
-    }
-}
-
-TEST_P(MaticaBity, RepeatingPowersJumpToTheRightTerm) {
-  const std::vector<Prvok> permutacia = {0, 1, 0, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, 1, 0,  0, 0, 0, 0, 1,  0, 0, 1, 0, 0};
-  const std::vector<Prvok> posun = {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 1,  0, 0, 0, 1, 0};
-  const std::vector<Prvok> rast = {1e300, 1, -1, 1e300};
-  for (const auto& [n, x] : {std::pair<std::uint32_t, const std::vector<Prvok>&>{5, permutacia}, {5, posun}, {2, rast}})
-    for (std::int32_t k : {2, 5, 6, 7, 13, 1001, 100003}) {
-      SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
-      const StvorcovaZ X(n, zVektora(n, x));
-      porovnaj(X.umocni(k), referencnaMocnina(husta(X), k));
-    }
 }
 
 TEST_P(MaticaBity, ComplexProductMatchesTheStraightforwardLoops) {

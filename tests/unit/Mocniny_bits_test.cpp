@@ -1,0 +1,243 @@
+// The powers of both programs against the straightforward loops, bit for bit, on every kernel
+// variant and thread count: tesmira's StatickaMatica in float, korvalo's StvorcovaMatica in binary64.
+// One typed test per kind of table, run for each program on each variant.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Jadra.h"
+#include "Nahodne.h"
+#include "PohladyKorvala.h"
+#include "PohladyTesmiry.h"
+#include "Referencia.h"
+#include "Vzorky.h"
+
+namespace {
+
+// Compares every element of `skutocny(i, j)` with the reference, counting into `podiel`.
+template <class T, class Prvok>
+void porovnajPrvky(std::uint32_t riadky, std::uint32_t stlpce, Prvok skutocny, const Husta<T>& referencia,
+                   Podiel* podiel) {
+  for (std::uint32_t i = 0; i < riadky; i++)
+    for (std::uint32_t j = 0; j < stlpce; j++) {
+      const bool vnutri = i < referencia.n && j < referencia.n;
+      const T r = vnutri ? referencia.at(i, j) : T(0);
+      if (podiel != nullptr && vnutri) podiel->zapocitaj(r);
+      ASSERT_TRUE(rovnakeAkoReferencia(skutocny(i, j), r)) << i << "," << j << ": " << skutocny(i, j) << " vs " << r;
+    }
+}
+
+// tesmira: every element of the 20 x 20 storage is compared, the zeros around the result included.
+struct Tesmira {
+  using T = float;
+  static constexpr const char* NAZOV = "tesmira";
+  static void porovnaj(const Husta<T>& x, std::int32_t k, Podiel* podiel = nullptr) {
+    const StatickaPohlad X(x.n, x.n, [&](std::uint32_t i, std::uint32_t j) { return x.at(i, j); });
+    const StatickaPohlad Y(X.umocni(k));
+    ASSERT_EQ(Y.r(), x.n);
+    ASSERT_EQ(Y.c(), x.n);
+    porovnajPrvky(MAX_ROZMER, MAX_ROZMER, [&](std::uint32_t i, std::uint32_t j) { return Y.at(i, j); },
+                  referencnaMocnina(x, k), podiel);
+  }
+  static std::vector<std::uint32_t> ohraniceneRozmery() {
+    std::vector<std::uint32_t> rozmery;
+    for (std::uint32_t n = 0; n <= MAX_ROZMER; n++) rozmery.push_back(n);
+    return rozmery;
+  }
+  static std::vector<std::int32_t> ohraniceneExponenty(std::uint32_t) { return {0, 1, 2, 3, 5, 8, 13, 21, 34, 50}; }
+  static constexpr std::uint32_t SEMENO = 100;
+  static std::vector<std::uint32_t> rozmeryNaVlaknach() { return {2, 5, 20}; }
+  static std::vector<std::int32_t> exponentyNaVlaknach() { return {2, 7, 50}; }
+  static std::vector<std::uint32_t> rozmeryKrajnychHodnot() { return {1, 3, 7, 20}; }  // each kernel's row tails
+  static constexpr std::uint32_t NAJVACSI = MAX_ROZMER;
+};
+
+// korvalo: sizes past the kernel's panels, tiles and blocks of the inner dimension.
+struct Korvalo {
+  using T = Prvok;
+  static constexpr const char* NAZOV = "korvalo";
+  static void porovnaj(const Husta<T>& x, std::int32_t k, Podiel* podiel = nullptr) {
+    const StvorcovaZ X(x.n, [&](std::uint32_t i, std::uint32_t j) { return x.at(i, j); });
+    const StvorcovaMatica Y = X.umocni(k);
+    ASSERT_EQ(Y.pocetRiadkov(), x.n);
+    ASSERT_EQ(Y.pocetStlpcov(), x.n);
+    porovnajPrvky(x.n, x.n, [&](std::uint32_t i, std::uint32_t j) { return Y.prvok(i, j); }, referencnaMocnina(x, k),
+                  podiel);
+  }
+  static std::vector<std::uint32_t> ohraniceneRozmery() {
+    std::vector<std::uint32_t> rozmery;
+    for (std::uint32_t n = 0; n <= 70; n++) rozmery.push_back(n);
+    for (std::uint32_t n : {99u, 101u, 127u}) rozmery.push_back(n);
+    return rozmery;
+  }
+  static std::vector<std::int32_t> ohraniceneExponenty(std::uint32_t n) {
+    return n <= 70 ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 8, 13, 25} : std::vector<std::int32_t>{2, 5};
+  }
+  static constexpr std::uint32_t SEMENO = 200;
+  static std::vector<std::uint32_t> rozmeryNaVlaknach() { return {2, 3, 17, 64}; }
+  static std::vector<std::int32_t> exponentyNaVlaknach() { return {2, 7, 25}; }
+  static std::vector<std::uint32_t> rozmeryKrajnychHodnot() { return {1, 5, 9, 13}; }
+  static constexpr std::uint32_t NAJVACSI = 20;
+};
+
+// A program's tables on one kernel variant.
+template <class Program, jadro::Variant V>
+struct NaJadre : Program {
+  static constexpr jadro::Variant VARIANT = V;
+};
+
+template <class P>
+class MocninyBity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!jadro::podporovany(P::VARIANT)) GTEST_SKIP() << "no " << jadro::nazov(P::VARIANT) << " kernels here";
+    povodny = jadro::zamen(P::VARIANT);
+  }
+  void TearDown() override { jadro::zamen(povodny); }
+
+  static Husta<typename P::T> zVzorky(std::uint32_t n, const std::vector<double>& x) {
+    Husta<typename P::T> h(n);
+    for (std::size_t i = 0; i < x.size(); i++) h.prvky[i] = static_cast<typename P::T>(x[i]);
+    return h;
+  }
+
+ private:
+  jadro::Variant povodny = jadro::zvoleny();
+};
+
+struct NazovProgramu {
+  template <class P>
+  static std::string GetName(int) {
+    return std::string(P::NAZOV) + "_" + jadro::nazov(P::VARIANT);
+  }
+};
+
+using ProgramyAJadra =
+    ::testing::Types<NaJadre<Tesmira, jadro::Variant::zakladny>, NaJadre<Tesmira, jadro::Variant::avx2>,
+                     NaJadre<Tesmira, jadro::Variant::avx512>, NaJadre<Korvalo, jadro::Variant::zakladny>,
+                     NaJadre<Korvalo, jadro::Variant::avx2>, NaJadre<Korvalo, jadro::Variant::avx512>>;
+TYPED_TEST_SUITE(MocninyBity, ProgramyAJadra, NazovProgramu);
+
+// Bounded matrices of every size, so that the powers compare finite, non-zero values.
+TYPED_TEST(MocninyBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
+  tabulkaMocnin(TypeParam::ohraniceneRozmery(), TypeParam::SEMENO, TypeParam::ohraniceneExponenty,
+                [](const std::vector<double>& x, std::uint32_t n, std::int32_t k, Podiel* podiel) {
+                  TypeParam::porovnaj(TestFixture::zVzorky(n, x), k, podiel);
+                });
+}
+
+// The rows of a power on several threads, each block of rows with its own cycle search: the same
+// bits on every thread count, for bounded matrices and for one whose top rows cycle (a
+// permutation block) while the others never repeat (a rotation block).
+TYPED_TEST(MocninyBity, PowersOnThreadsMatchTheStraightforwardLoops) {
+  for (unsigned vlakien : POCTY_VLAKIEN) {
+    const NaVlaknach naVlaknach(vlakien);
+    for (std::uint32_t n : TypeParam::rozmeryNaVlaknach())
+      for (std::int32_t k : TypeParam::exponentyNaVlaknach()) {
+        SCOPED_TRACE(testing::Message() << vlakien << " threads, orthogonal n=" << n << " k=" << k);
+        TypeParam::porovnaj(TestFixture::zVzorky(n, ortogonalna(n, TypeParam::SEMENO + 200 + n)), k);
+      }
+    for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
+      SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
+      TypeParam::porovnaj(TestFixture::zVzorky(5, zmiesana()), k);
+    }
+  }
+}
+
+// A few powers of matrices with the corner values: signed zeros, subnormals, overflow, NaN.
+TYPED_TEST(MocninyBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
+  using T = typename TypeParam::T;
+  std::mt19937 g(7);
+  for (std::uint32_t n : TypeParam::rozmeryKrajnychHodnot())
+    for (std::int32_t k : {2, 3, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
+      Husta<T> x(n);
+      for (T& p : x.prvky) p = nahodnaHodnota<T>(g);
+      TypeParam::porovnaj(x, k);
+    }
+}
+
+// n x n identity with `zmena` applied to it.
+template <class T, class Zmena>
+Husta<T> jednotkova(std::uint32_t n, Zmena zmena) {
+  Husta<T> x(n);
+  for (std::uint32_t i = 0; i < n; i++) x.at(i, i) = T(1);
+  zmena(x);
+  return x;
+}
+
+// Matrices whose powers repeat: fixed points (zero, identity, a projection, values that go to
+// infinity and NaN) and cycles, with and without a lead-in before the cycle starts.
+TYPED_TEST(MocninyBity, RepeatingPowersJumpToTheRightTerm) {
+  using T = typename TypeParam::T;
+  const T velke = std::sqrt(std::numeric_limits<T>::max()) / T(4);
+  struct Pripad {
+    const char* nazov;
+    std::uint32_t n;
+    std::vector<T> x;
+  };
+  const Pripad pripady[] = {
+      {"permutation with period 6", 5, {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0}},
+      {"nilpotent lead-in, then period 2", 5, {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+      {"projection", 3, {0.5, 0.5, 0, 0.5, 0.5, 0, 0, 0, 1}},
+      {"overflow to inf and NaN", 2, {velke, 1, -1, velke}},
+      {"decay to zero", 2, {0.5, 0.25, 0.125, 0.5}},
+      {"zeros", 4, std::vector<T>(16, T(0))}};
+  for (const Pripad& p : pripady)
+    for (std::int32_t k : {0, 1, 2, 3, 5, 6, 7, 12, 13, 100, 1001, 65537, 1000003}) {
+      SCOPED_TRACE(testing::Message() << p.nazov << " k=" << k);
+      Husta<T> x(p.n);
+      x.prvky = p.x;
+      TypeParam::porovnaj(x, k);
+    }
+}
+
+// Powers that differ from one another only at an edge of the matrix: in its last column, its last
+// row, its first or its last element. A cycle search that compared one column, row or element too
+// few would find a repeat where there is none and jump to a wrong term; the exponents lie on both
+// sides of every step where such a jump would land. On one thread and on several, where each block
+// of rows makes its own comparison.
+TYPED_TEST(MocninyBity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
+  using T = typename TypeParam::T;
+  const std::uint32_t n = TypeParam::NAJVACSI;
+  // Rows 1 .. n - 1 (or 0 .. n - 2) shifted in a cycle, the remaining diagonal element halved at
+  // every step until it is zero: every other element repeats with period n - 1 from the start.
+  const auto cyklusAPolovica = [n](std::uint32_t polovica) {
+    return jednotkova<T>(n, [n, polovica](Husta<T>& x) {
+      const std::uint32_t od = polovica == 0 ? 1 : 0;
+      for (std::uint32_t i = 0; i + 1 < n; i++) {
+        x.at(od + i, od + i) = T(0);
+        x.at(od + i, od + (i + 1) % (n - 1)) = T(1);
+      }
+      x.at(polovica, polovica) = T(0.5);
+    });
+  };
+  struct Pripad {
+    const char* nazov;
+    Husta<T> x;
+  };
+  const Pripad pripady[] = {
+      {"shear 1 1 / 0 1: the last column grows", jednotkova<T>(2, [](Husta<T>& x) { x.at(0, 1) = T(1); })},
+      {"shear 1 0 / 1 1: the last row grows", jednotkova<T>(2, [](Husta<T>& x) { x.at(1, 0) = T(1); })},
+      {"n x n shear: the top right element grows", jednotkova<T>(n, [n](Husta<T>& x) { x.at(0, n - 1) = T(1); })},
+      {"n x n shear: the bottom left element grows", jednotkova<T>(n, [n](Husta<T>& x) { x.at(n - 1, 0) = T(1); })},
+      {"n x n shear: the last column grows in every row",
+       jednotkova<T>(n, [n](Husta<T>& x) {
+         for (std::uint32_t i = 0; i + 1 < n; i++) x.at(i, n - 1) = T(1);
+       })},
+      {"cycle with the last element halved", cyklusAPolovica(n - 1)},
+      {"cycle with the first element halved", cyklusAPolovica(0)}};
+  for (unsigned vlakien : POCTY_VLAKIEN) {
+    const NaVlaknach naVlaknach(vlakien);
+    for (const Pripad& p : pripady)
+      for (std::int32_t k : {2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 38, 39, 40, 41, 150, 151, 1100}) {
+        SCOPED_TRACE(testing::Message() << p.nazov << ", " << vlakien << " threads, k=" << k);
+        TypeParam::porovnaj(p.x, k);
+      }
+  }
+}
+
+}  // namespace
