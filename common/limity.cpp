@@ -158,7 +158,7 @@ Udaj zvysokV1(const std::string& priecinok) {
 
 }  // namespace
 
-Udaj volnaPamat(const std::string& koren) {
+Udaj volnaPamat(const std::string& koren, Sysinfo sysinfo) {
   const Obsah meminfo = citaj(koren + "/proc/meminfo");
   if (meminfo.stav == Stav::precitany)
     if (const Udaj kb = hodnota(meminfo.text, "MemAvailable:")) return sucin(*kb, 1024);

@@ -6,6 +6,8 @@
 // fake trees; the programs pass "").
 #pragma once
 
+#include <sys/sysinfo.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +21,10 @@ constexpr std::uint64_t ISTE_MALO = platforma::ISTE_MALO;  // what a figure that
 
 using Udaj = std::optional<std::uint64_t>;  // none: could not be read
 
-// MemAvailable from /proc/meminfo; where that cannot be read, free and buffer memory from sysinfo().
-Udaj volnaPamat(const std::string& koren);
+// MemAvailable from /proc/meminfo; where that cannot be read, free and buffer memory from sysinfo()
+// (tests pass one of their own).
+using Sysinfo = int (*)(struct sysinfo*);
+Udaj volnaPamat(const std::string& koren, Sysinfo sysinfo = ::sysinfo);
 
 // What the limit `zdroj` (RLIMIT_AS, RLIMIT_DATA) leaves above the process's use of it, the
 // `kluc` line of /proc/self/status ("VmSize:", "VmData:").

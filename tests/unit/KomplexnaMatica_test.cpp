@@ -1,6 +1,7 @@
 #include "KomplexnaMatica.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "UvolnenieRiadkov.h"
@@ -20,41 +21,48 @@ KomplexnaMatica komplexna(std::uint32_t n, const std::string& prvky) {
   return M;
 }
 
-// Compares elements through their printed form, which the layout makes unambiguous at these values.
-void ocakavaj(const KomplexnaMatica& M, std::uint32_t n, const std::string& prvky) {
+// Real and imaginary part of each element, row by row, written out by hand.
+void ocakavaj(const KomplexnaMatica& M, std::uint32_t n, const std::vector<std::pair<float, float>>& prvky) {
   ASSERT_EQ(M.pocetRiadkov(), n);
   ASSERT_EQ(M.pocetStlpcov(), n);
-  EXPECT_EQ(vytlac(M), vytlac(komplexna(n, prvky)));
+  ASSERT_EQ(prvky.size(), std::size_t{n} * n);
   const Pohlad p(M);
+  for (std::uint32_t i = 0; i < n; i++)
+    for (std::uint32_t j = 0; j < n; j++) {
+      EXPECT_EQ(KomplexPohlad(p.at(i, j)).r(), prvky[i * n + j].first) << i << "," << j;
+      EXPECT_EQ(KomplexPohlad(p.at(i, j)).i(), prvky[i * n + j].second) << i << "," << j;
+    }
   EXPECT_TRUE(p.bezRealnychPrvkov());
-  EXPECT_EQ(vytlac(p.zaklad()), vytlac(Komplex()));
+  EXPECT_EQ(KomplexPohlad(p.zaklad()).r(), 0.0f);
+  EXPECT_EQ(KomplexPohlad(p.zaklad()).i(), 0.0f);
 }
 
 using KomplexnaMaticaTest = Beh;
 
 const char* const KA = "1+1i 2 3 4-1i\n";
+const std::vector<std::pair<float, float>> PRVKY_KA = {{1, 1}, {2, 0}, {3, 0}, {4, -1}};
 
 TEST_F(KomplexnaMaticaTest, AddsAndMultiplies) {
   const KomplexnaMatica A = komplexna(2, KA);
-  ocakavaj(A + A, 2, "2+2i 4 6 8-2i\n");
-  ocakavaj(A * A, 2, "6+2i 10 15 21-8i\n");
+  ocakavaj(A + A, 2, {{2, 2}, {4, 0}, {6, 0}, {8, -2}});
+  ocakavaj(A * A, 2, {{6, 2}, {10, 0}, {15, 0}, {21, -8}});
   const KomplexnaMatica B = komplexna(2, "1 i 0 1\n");
-  ocakavaj(B * B, 2, "1 2i 0 1\n");
-  ocakavaj(A, 2, KA);
+  ocakavaj(B * B, 2, {{1, 0}, {0, 2}, {0, 0}, {1, 0}});
+  ocakavaj(A, 2, PRVKY_KA);
 }
 
 TEST_F(KomplexnaMaticaTest, CompoundAssignmentsWorkOnTheLeftOperand) {
   const KomplexnaMatica A = komplexna(2, KA);
   KomplexnaMatica B = A;
   B += A;
-  ocakavaj(B, 2, "2+2i 4 6 8-2i\n");
+  ocakavaj(B, 2, {{2, 2}, {4, 0}, {6, 0}, {8, -2}});
   B = A;
   B *= A;
-  ocakavaj(B, 2, "6+2i 10 15 21-8i\n");
-  ocakavaj(A, 2, KA);
+  ocakavaj(B, 2, {{6, 2}, {10, 0}, {15, 0}, {21, -8}});
+  ocakavaj(A, 2, PRVKY_KA);
   const KomplexnaMatica& ta = B;
   B = ta;
-  ocakavaj(B, 2, "6+2i 10 15 21-8i\n");
+  ocakavaj(B, 2, {{6, 2}, {10, 0}, {15, 0}, {21, -8}});
 }
 
 TEST_F(KomplexnaMaticaTest, PrintsEachElementFollowedByThreeBlanks) {
@@ -81,7 +89,7 @@ TEST_F(KomplexnaMaticaTest, EndsTheRunOnAnElementThatCannotBeRead) {
   zlyhany.setstate(std::ios::failbit);
   KomplexnaMatica prazdna(0);
   EXPECT_EQ(koniecBehu([&] { zlyhany >> prazdna; }), "Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
-  ocakavaj(komplexna(2, "1+2i 3 i 7\n"), 2, "1+2i 3 i 7\n");
+  ocakavaj(komplexna(2, "1+2i 3 i 7\n"), 2, {{1, 2}, {3, 0}, {0, 1}, {7, 0}});
 }
 
 TEST_F(KomplexnaMaticaTest, RefusesAProductOfDifferentSizes) {
@@ -98,7 +106,7 @@ TEST_F(KomplexnaMaticaTest, RefusesSmallerOperands) {
   EXPECT_EQ(koniecBehu([&] { A += mala; }), "\n  Matice sa nedaju scitat!\n");
   KomplexnaMatica B(1);
   B = komplexna(2, KA);  // a larger source: its top-left element
-  ocakavaj(B, 1, "1+1i");
+  ocakavaj(B, 1, {{1, 1}});
 }
 
 TEST_F(KomplexnaMaticaTest, DefaultConstructedHasNoStorage) {

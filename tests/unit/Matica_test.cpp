@@ -125,11 +125,16 @@ TEST_F(MaticaTest, AssignsIntoItsOwnStorage) {
   ocakavaj(B, 2, 2, {1, 2, 4, 5});
 }
 
-TEST_F(MaticaTest, AccessorsReadTheFields) {
+// Rows first, then columns, in the counts, the reader and the element accessor: on a 2 x 3 matrix
+// swapping any two of them shows.
+TEST_F(MaticaTest, CountsAndElementsTakeTheRowFirst) {
   const Matica A = matica(2, 3, "1 2 3 4 5 6");
   EXPECT_EQ(A.pocetRiadkov(), 2u);
   EXPECT_EQ(A.pocetStlpcov(), 3u);
-  EXPECT_EQ(A.prvok(1, 0), 4);
+  const Prvok ocakavane[2][3] = {{1, 2, 3}, {4, 5, 6}};
+  for (std::uint32_t i = 0; i < 2; i++)
+    for (std::uint32_t j = 0; j < 3; j++) EXPECT_EQ(A.prvok(i, j), ocakavane[i][j]) << i << "," << j;
+  EXPECT_EQ(vytlac(A), "\n      1.00    2.00    3.00\n      4.00    5.00    6.00\n");
 }
 
 TEST_F(MaticaTest, RefusesSourcesSmallerThanTheTarget) {

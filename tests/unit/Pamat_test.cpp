@@ -1,6 +1,12 @@
 #include "Pamat.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <limits>
+
+#include "StvorcovaMatica.h"
 
 #include "Beh.h"
 
@@ -8,11 +14,30 @@ namespace {
 
 constexpr std::uint64_t PLNO = std::numeric_limits<std::uint64_t>::max();
 
-TEST(PamatMatice, CountsRowsPointersAndAllocatorOverhead) {
-  EXPECT_EQ(pamat::maticeBajty(0, 8), 16u);
-  EXPECT_EQ(pamat::maticeBajty(2, 8), 2 * (16 + 16) + 2 * sizeof(void*) + 16);
-  EXPECT_EQ(pamat::maticeBajty(100000, 8), 100000ull * (800000 + 16) + 100000 * sizeof(void*) + 16);
+#if defined(__GLIBC__)
+// What glibc's allocator hands out for a matrix's blocks: each one's usable size and the size word
+// in front of it.
+struct Bloky : StvorcovaMatica {
+  explicit Bloky(std::uint32_t n) : StvorcovaMatica(n) {}
+  std::uint64_t bajty() const {
+    const auto blok = [](const void* p) { return std::uint64_t{malloc_usable_size(const_cast<void*>(p))} + sizeof(std::size_t); };
+    std::uint64_t spolu = blok(prvky);
+    for (std::uint32_t i = 0; i < riadky; i++) spolu += blok(prvky[i]);
+    return spolu;
+  }
+};
+
+// The estimate against the allocator: never less than it takes, and at most its rounding of each
+// block (8 bytes) more. (A 1 x 1 matrix takes the allocator's smallest blocks, 16 bytes more.)
+TEST(PamatMatice, EstimateHoldsWhatTheAllocatorTakes) {
+  for (std::uint32_t n : {2u, 3u, 10u, 100u, 1000u}) {
+    SCOPED_TRACE(n);
+    const std::uint64_t skutocne = Bloky(n).bajty();
+    EXPECT_GE(pamat::maticeBajty(n, sizeof(Prvok)), skutocne);
+    EXPECT_LE(pamat::maticeBajty(n, sizeof(Prvok)), skutocne + 8 * (n + 1));
+  }
 }
+#endif
 
 TEST(PamatMatice, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(pamat::maticeBajty(4294967295u, 8), PLNO);

@@ -37,12 +37,12 @@ TEST_F(StvorcovaMaticaTest, RaisesToAPowerByRepeatedProducts) {
 }
 
 TEST_F(StvorcovaMaticaTest, RoundsEachProductInBinary64) {
-  // (1 + 2^-30)^k keeps bits that a float would lose and that the 80-bit type would keep longer.
+  // (1 + e)^40 with e = 2^-30. Each product (1 + m e)(1 + e) = 1 + (m + 1) e + m e^2 loses its
+  // m e^2 < 2^-54 in binary64, whose half unit at 1 is 2^-53: every power is exactly 1 + m e. A float
+  // (half unit 2^-24) reads 1 + e as 1; the 80-bit type (half unit 2^-64) keeps m e^2.
   const StvorcovaMatica X = stvorcova(1, "1.000000000931322574615478515625");
-  Prvok ocakavany = 1.000000000931322574615478515625;
-  const Prvok zaklad = ocakavany;
-  for (int k = 2; k <= 40; k++) ocakavany = ocakavany * zaklad;
-  EXPECT_EQ(X.umocni(40).prvok(0, 0), ocakavany);
+  EXPECT_EQ(X.umocni(40).prvok(0, 0), 1.0 + 40.0 / 1073741824.0);
+  EXPECT_EQ(X.umocni(2).prvok(0, 0), 1.0 + 2.0 / 1073741824.0);
 }
 
 TEST_F(StvorcovaMaticaTest, RefusesANegativeExponent) {

@@ -64,15 +64,27 @@ TEST_F(Strom, AvailableMemoryComesFromMeminfo) {
   EXPECT_EQ(limity::volnaPamat(k()), std::uint64_t{1500} * 1024);
 }
 
+// A machine of 3 free and 2 buffer pages of 4 KiB, and one whose sysinfo() fails.
+int malySystem(struct sysinfo* info) {
+  *info = {};
+  info->freeram = 3;
+  info->bufferram = 2;
+  info->sharedram = 1000;  // not memory a process can take
+  info->mem_unit = 4096;
+  return 0;
+}
+int bezSysinfo(struct sysinfo*) { return -1; }
+
 TEST_F(Strom, WithoutMeminfoSysinfoGivesFreeAndBufferMemory) {
-  struct sysinfo info {};
-  ASSERT_EQ(sysinfo(&info), 0);
-  const limity::Udaj pamat = limity::volnaPamat(k());
-  ASSERT_TRUE(pamat.has_value());
-  const std::uint64_t ocakavane = (std::uint64_t{info.freeram} + info.bufferram) * info.mem_unit;
-  EXPECT_GT(*pamat, 0u);
-  EXPECT_LT(*pamat, ocakavane * 2);  // free memory moves while the test runs
+  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "no meminfo";
+  subor("proc/meminfo", "MemTotal: 2000 kB\nMemFree: 100 kB\n");
+  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "a meminfo without MemAvailable";
+  EXPECT_EQ(limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
+  fs::remove(koren / "proc/meminfo");
   necitatelny("proc/meminfo");
+  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "an unreadable meminfo";
+  EXPECT_EQ(limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
+  // The real sysinfo() on this machine answers.
   EXPECT_TRUE(limity::volnaPamat(k()).has_value());
 }
 
