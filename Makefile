@@ -17,8 +17,8 @@ potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
   echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
 GTEST_HEADER = /usr/include/gtest/gtest.h
 
-.PHONY: help all build run run-korvalo test test-native windows windows-test sanitize fuzz fuzz-long \
-        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-fuzz clean
+.PHONY: help all build run run-korvalo test test-native windows windows-test sanitize tsan fuzz fuzz-long \
+        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-tsan ci-fuzz clean
 
 all: build
 
@@ -30,6 +30,7 @@ help:
 	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users (build-windows/)"
 	@echo "make windows-test the Windows tests under Wine"
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
+	@echo "make tsan         the threaded tests and whole runs on threads under ThreadSanitizer (clang)"
 	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
 	@echo "make bench        benchmarks of the products and powers"
 	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
@@ -114,6 +115,11 @@ fuzzuj = rm -rf $(1)/nalezy && mkdir -p $(1)/nalezy; \
   done; \
   exit $$status
 
+tsan:
+	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
+	$(call postav,tsan)
+	$(call over,build-tsan)
+
 fuzz: sanitize
 	@$(call fuzzuj,build-sanitize)
 
@@ -152,6 +158,10 @@ ci-windows:
 	cmake --build --preset ci-windows --target balik
 	@$(call pod_wine,build-ci/windows)
 
+ci-tsan:
+	$(call postav,ci-tsan)
+	$(call over,build-ci/tsan)
+
 ci-fuzz:
 	$(call postav,ci-sanitize)
 	$(call over,build-ci/sanitize) -LE huge
@@ -160,11 +170,11 @@ ci-fuzz:
 # Every part runs even when an earlier one failed; the summary sums them all.
 ci:
 	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log
-	@status=0; for part in ci-native ci-windows ci-fuzz; do $(MAKE) $$part || status=1; done; \
+	@status=0; for part in ci-native ci-windows ci-tsan ci-fuzz; do $(MAKE) $$part || status=1; done; \
 	  echo; echo "== make ci =="; \
 	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
-	    windows=build-ci/windows/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
+	    windows=build-ci/windows/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
 	  exit $$status
 
 clean:
-	rm -rf build build-programs build-bench build-sanitize build-windows build-windows-test build-ci
+	rm -rf build build-programs build-bench build-sanitize build-tsan build-windows build-windows-test build-ci
