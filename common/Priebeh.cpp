@@ -15,6 +15,10 @@ void zapis(const char* text, int dlzka) {
   std::fflush(stderr);
 }
 
+// Blanks over the longest line, the cursor back at the start.
+constexpr char ZMAZANIE[] = "\r                                                            \r";
+static_assert(sizeof ZMAZANIE - 3 == 60, "60 blanks");
+
 }  // namespace
 
 Priebeh::Priebeh(std::int64_t celkom_, std::uint64_t cenaKroku_)
@@ -22,8 +26,8 @@ Priebeh::Priebeh(std::int64_t celkom_, std::uint64_t cenaKroku_)
 
 Priebeh::~Priebeh() {
   if (!zobrazeny) return;
-  char riadok[64];
-  zapis(riadok, std::snprintf(riadok, sizeof riadok, "\r%60s\r", ""));
+  zapis(ZMAZANIE, sizeof ZMAZANIE - 1);
+  platforma::poSignaleZmaz(nullptr, 0);
 }
 
 void Priebeh::ukaz(std::int64_t hotovych) {
@@ -36,6 +40,7 @@ void Priebeh::ukaz(std::int64_t hotovych) {
       return;
     }
     zobrazeny = true;
+    platforma::poSignaleZmaz(ZMAZANIE, sizeof ZMAZANIE - 1);
   } else if (teraz - vykresleny < odstup) {
     return;
   }

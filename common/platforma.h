@@ -29,6 +29,11 @@ unsigned pocetProcesorov();
 // Whether standard error is a terminal that a user watches.
 bool chybyNaTerminal();
 
+// While a progress line is on the screen: `zmazanie` (a static text; nullptr when the line is gone)
+// is written to standard error when a signal or a console break ends the process, so that the
+// shell's prompt does not follow a half-drawn line.
+void poSignaleZmaz(const char* zmazanie, std::size_t dlzka);
+
 // Bytes the process can still obtain before the machine or its limits refuse it. A figure that
 // cannot be read counts as ISTE_MALO, never as unlimited.
 std::uint64_t dostupnaPamat();

@@ -34,6 +34,11 @@ namespace {
 // The terminal's settings while a key wait has it in raw mode; the signal handlers put them back.
 termios povodny{};
 termios surovy{};
+volatile sig_atomic_t terminalSurovy = 0;
+
+// The progress line's erasure, written by a handler while the line is shown.
+const char* volatile zmazanie = nullptr;
+volatile std::size_t dlzkaZmazania = 0;
 
 // Every signal whose default action ends the process and that a handler can catch.
 constexpr int UKONCUJUCE[] = {
@@ -49,11 +54,17 @@ constexpr int UKONCUJUCE[] = {
 constexpr int POCET_SIGNALOV = 65;  // above SIGRTMAX on Linux
 struct sigaction predosle[POCET_SIGNALOV];
 bool nastavene[POCET_SIGNALOV];
+int pouzivatelov = 0;  // the key wait and the progress line each need the handlers while they last
 
 void obnovTerminal() { tcsetattr(STDIN_FILENO, TCSANOW, &povodny); }
 
+// Only async-signal-safe calls: write, tcsetattr, signal, raise.
 void priUkonceni(int signal) {
-  obnovTerminal();
+  if (const char* text = zmazanie) {
+    const ssize_t zapisane = write(STDERR_FILENO, text, dlzkaZmazania);
+    static_cast<void>(zapisane);  // nothing more can be done on the way out
+  }
+  if (terminalSurovy) obnovTerminal();
   ::signal(signal, SIG_DFL);
   raise(signal);  // delivered when the handler returns: the process ends as the signal intends
 }
@@ -92,6 +103,7 @@ void nastav(int signal, void (*obsluha)(int)) {
 }
 
 void nastavObsluhy() {
+  if (pouzivatelov++ > 0) return;
   for (int signal : UKONCUJUCE) nastav(signal, priUkonceni);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) nastav(signal, priUkonceni);
   nastav(SIGTSTP, priZastaveni);
@@ -99,6 +111,7 @@ void nastavObsluhy() {
 }
 
 void vratObsluhy() {
+  if (--pouzivatelov > 0) return;
   for (int signal = 1; signal < POCET_SIGNALOV; ++signal)
     if (std::exchange(nastavene[signal], false)) sigaction(signal, &predosle[signal], nullptr);
 }
@@ -112,6 +125,7 @@ int citajZTerminalu() {
   surovy.c_cc[VMIN] = 1;
   surovy.c_cc[VTIME] = 0;
   nastavObsluhy();
+  terminalSurovy = 1;
   tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
   unsigned char klaves = 0;
   ssize_t precitane;
@@ -126,6 +140,7 @@ int citajZTerminalu() {
   while (read(STDIN_FILENO, zvysok, sizeof zvysok) > 0) {
   }
   obnovTerminal();
+  terminalSurovy = 0;
   vratObsluhy();
   return precitane == 1 ? klaves : -1;
 }
@@ -147,6 +162,17 @@ unsigned pocetProcesorov() {
 }
 
 bool chybyNaTerminal() { return isatty(STDERR_FILENO) != 0; }
+
+void poSignaleZmaz(const char* text, std::size_t dlzka) {
+  if (text != nullptr && zmazanie == nullptr) {
+    dlzkaZmazania = dlzka;
+    zmazanie = text;
+    nastavObsluhy();
+  } else if (text == nullptr && zmazanie != nullptr) {
+    zmazanie = nullptr;
+    vratObsluhy();
+  }
+}
 
 std::uint64_t dostupnaPamat() { return limity::dostupna(""); }
 

@@ -47,6 +47,34 @@ unsigned pocetProcesorov() {
 
 bool chybyNaTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
+namespace {
+
+const char* volatile zmazanie = nullptr;
+volatile DWORD dlzkaZmazania = 0;
+
+// Runs on a thread of its own when Ctrl-C, Ctrl-Break or closing the console ends the process;
+// returning FALSE lets the default handler end it.
+BOOL WINAPI priPreruseni(DWORD) {
+  if (const char* text = zmazanie) {
+    DWORD zapisane = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, dlzkaZmazania, &zapisane, nullptr);
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void poSignaleZmaz(const char* text, std::size_t dlzka) {
+  if (text != nullptr && zmazanie == nullptr) {
+    dlzkaZmazania = static_cast<DWORD>(dlzka);
+    zmazanie = text;
+    SetConsoleCtrlHandler(priPreruseni, TRUE);
+  } else if (text == nullptr && zmazanie != nullptr) {
+    SetConsoleCtrlHandler(priPreruseni, FALSE);
+    zmazanie = nullptr;
+  }
+}
+
 std::uint64_t dostupnaPamat() {
   MEMORYSTATUSEX stav{};
   stav.dwLength = sizeof stav;

@@ -73,6 +73,9 @@ void poBlokoch(std::uint32_t riadky, unsigned vlakien, std::int64_t k, Vytvor vy
     Trojica& t = *trojice[i];
     t.vysledok = clenPostupnosti(&t.bezny, &t.volny, &t.kontrolny, k, nasob,
                                  [&hotove, i](std::int64_t m) { hotove[i].m.store(m, std::memory_order_relaxed); });
+    // Done, however early (a block whose rows repeat jumps to its term): the progress line then
+    // follows the blocks still computing instead of the step where this one jumped.
+    hotove[i].m.store(k, std::memory_order_relaxed);
   });
   for (std::size_t i = 0; i < bloky.size(); i++) uloz(bloky[i], *trojice[i]->vysledok);
 }

@@ -1,12 +1,13 @@
 """The programs on a real pseudo-terminal: what the screen shows, the key wait, and the terminal's
 settings, which must be as they were however the program ends."""
 import os
+import re
 import signal
 import termios
 import time
 import unittest
 
-from husta import exponent_na_sekundy, subor
+from husta import exponent_na_sekundy, ortogonalna, subor
 from konzola import Priecinok, Terminal, jeden_procesor
 
 TESMIRA = os.environ["TESMIRA"]
@@ -143,6 +144,42 @@ class NaTerminali(unittest.TestCase):
         self.assertNotIn(b"Pocitam", vysledok)
         terminal.napis(b"k")
         self.assertEqual(terminal.koniec(), 0)
+
+    def test_ctrl_c_during_a_long_power_erases_the_progress_line(self):
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde, procesory=jeden_procesor())
+        self.addCleanup(terminal.zatvor)
+        terminal.pockaj_na(b"Exponent=")
+        terminal.napis(b"2147483647\r")
+        terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
+        terminal.napis(b"\x03")
+        self.assertEqual(terminal.koniec(), -signal.SIGINT)
+        self.assertTrue(terminal.obrazovka.endswith(b"\r" + b" " * 60 + b"\r"),
+                        "the line is erased: %r" % terminal.obrazovka[-200:])
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
+    def test_the_progress_line_follows_the_blocks_still_computing(self):
+        # Rows 0 to 9 halve until they are zero and then repeat, so their blocks jump to the end
+        # early; rows 10 to 19 rotate and never repeat. On every processor there is.
+        rotacia = ortogonalna(10)
+        riadky = [[0.5 if j == i else 0.0 for j in range(20)] for i in range(10)]
+        riadky += [[0.0] * 10 + r for r in rotacia]
+        obsah = ("20 20\n" + "\n".join(" ".join("%.9g" % x for x in r) for r in riadky) + "\n").encode()
+        terminal = self.spusti(TESMIRA, {"MATICA.TXT": obsah})
+        terminal.pockaj_na(b"Exponent=")
+        terminal.napis(b"2147483647\r")
+        terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
+        do = time.monotonic() + 20
+        while time.monotonic() < do:
+            kroky = [int(m) for m in re.findall(rb"Pocitam mocninu: (\d+) z", terminal.obrazovka)]
+            if len(set(kroky)) >= 3:
+                break
+            terminal.ticho(0.2)
+        self.assertGreaterEqual(len(set(kroky)), 3, "the count must grow: %r" % kroky)
+        self.assertEqual(kroky, sorted(kroky))
+        terminal.napis(b"\x03")
+        self.assertEqual(terminal.koniec(), -signal.SIGINT)
 
     def cakaj_na_stav(self, terminal, stav):
         do = time.monotonic() + 10
