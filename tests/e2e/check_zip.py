@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks the zip for Windows users: one versioned top folder with both programs (stripped), the
-samples and CITAJMA.TXT in plain ASCII with CRLF line ends and the version."""
+samples with CRLF line ends, and CITAJMA.TXT in plain ASCII with CRLF line ends and the version."""
 import os
 import subprocess
 import sys
@@ -26,6 +26,12 @@ def chyby(cesta, verzia, objdump):
             yield "CITAJMA.TXT has line ends other than CRLF"
         if verzia.encode() not in text:
             yield "CITAJMA.TXT does not name version %s" % verzia
+    vzorky = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "inputs")
+    for vstup in ("MATICA.TXT", "MATICE.TXT"):
+        if koren + "inputs/" + vstup in mena:
+            with open(os.path.join(vzorky, vstup), "rb") as f:
+                if archiv.read(koren + "inputs/" + vstup) != f.read().replace(b"\n", b"\r\n"):
+                    yield "inputs/%s is not the sample with CRLF line ends" % vstup
     with tempfile.TemporaryDirectory() as priecinok:
         for program in ("tesmira.exe", "korvalo.exe"):
             if koren + program not in mena:
