@@ -37,6 +37,9 @@ help:
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
 	@echo "make clean        remove every build folder"
+	@echo
+	@echo "JOBS=N            how many jobs make and ctest run at once (default: the processors, $(JOBS) here)"
+	@echo "FUZZ_SECONDS=N    how long each fuzz target runs in make fuzz (default 60)"
 
 build:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3)
