@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "jadro.h"
+#include "jadra/jadra.h"
 #include "vektory.h"
 
 namespace {
@@ -54,7 +54,7 @@ void hodiny(benchmark::State& stav) {
 void registrujStrop() {
   benchmark::RegisterBenchmark("strop/sse2", sse2);
 #if MATICE_AVX2
-  if (jadro::podporovany(jadro::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
+  if (jadra::podporovany(jadra::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
 #endif
   benchmark::RegisterBenchmark("hodiny", hodiny);
 }

@@ -19,8 +19,6 @@ class Komplex {
   friend Komplex operator*(const Komplex& a, const Komplex& b);
   friend std::istream& operator>>(std::istream& in, Komplex& z);
   friend std::ostream& operator<<(std::ostream& out, const Komplex& z);
-  // The complex matrix product reads and writes the parts directly, in its own loop.
-  friend class KomplexnaMatica;
 
  protected:
   float re;

@@ -1,11 +1,13 @@
 #include "KomplexnaMatica.h"
 
 #include <iostream>
+#include <type_traits>
+#include <vector>
 
 #include "alokacia.h"
 #include "Rozmery.h"
 #include "vypis.h"
-#include "jadro.h"
+#include "jadra/jadra.h"
 #include "koniec.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
@@ -71,43 +73,24 @@ KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   return VyslMatica;
 }
 
-MATICE_VNORENE void KomplexnaMatica::pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok,
-                                                     std::uint32_t n) {
-  const float re = a.re;
-  const float im = a.im;
-  for (std::uint32_t j = 0; j < n; j++) {
-    const float sucinRe = (re * riadok[j].re) - (im * riadok[j].im);
-    const float sucinIm = (re * riadok[j].im) + (im * riadok[j].re);
-    suma[j].re = suma[j].re + sucinRe;
-    suma[j].im = suma[j].im + sucinIm;
-  }
+namespace {
+
+// The rows as the kernel takes them: a Komplex is its two floats, re then im, and nothing else.
+static_assert(sizeof(Komplex) == 2 * sizeof(float) && std::is_standard_layout_v<Komplex>, "a Komplex is two floats");
+std::vector<float*> riadkyCisel(Komplex* const* riadky, std::uint32_t n) {
+  std::vector<float*> cisla(n);
+  for (std::uint32_t i = 0; i < n; i++) cisla[i] = reinterpret_cast<float*>(riadky[i]);
+  return cisla;
 }
 
-// Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
-// so every element sums in ascending k, with contiguous loops over the columns, which the
-// compiler turns into vectors of the variant's width.
-MATICE_VNORENE void KomplexnaMatica::nasobRiadkami(const KomplexnaMatica& L, const KomplexnaMatica& R,
-                                                  KomplexnaMatica& V) {
-  for (std::uint32_t i = 0; i < L.riadky; i++)
-    for (std::uint32_t k = 0; k < L.stlpce; k++) pripocitajSuciny(V.kprvky[i], L.kprvky[i][k], R.kprvky[k], R.stlpce);
-}
-
-#if MATICE_AVX2
-MATICE_CIEL_AVX2 void KomplexnaMatica::nasobAvx2(const KomplexnaMatica& L, const KomplexnaMatica& R,
-                                                 KomplexnaMatica& V) {
-  nasobRiadkami(L, R, V);
-}
-#endif
+}  // namespace
 
 KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
-#if MATICE_AVX2
-  if (jadro::smie(jadro::Variant::avx2)) {
-    KomplexnaMatica::nasobAvx2(L, R, VyslMatica);
-    return VyslMatica;
-  }
-#endif
-  KomplexnaMatica::nasobRiadkami(L, R, VyslMatica);
+  const std::vector<float*> l = riadkyCisel(L.kprvky, L.riadky);
+  const std::vector<float*> r = riadkyCisel(R.kprvky, R.riadky);
+  const std::vector<float*> v = riadkyCisel(VyslMatica.kprvky, VyslMatica.riadky);
+  jadra::sucinKomplexny(l.data(), r.data(), v.data(), L.riadky);
   return VyslMatica;
 }

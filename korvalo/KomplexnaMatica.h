@@ -4,7 +4,6 @@
 
 #include "Komplex.h"
 #include "StvorcovaMatica.h"
-#include "vektory.h"
 
 class KomplexnaMatica : public StvorcovaMatica, public Komplex {
  public:
@@ -26,12 +25,4 @@ class KomplexnaMatica : public StvorcovaMatica, public Komplex {
 
  private:
   void kopirujKPrvky(const KomplexnaMatica& S);  // S's elements over this matrix's dimensions
-  // suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
-  // each product and sum rounded exactly as Komplex's operators round them.
-  static void pripocitajSuciny(Komplex* suma, const Komplex& a, const Komplex* riadok, std::uint32_t n);
-  // V = L * R, V holding zeros: the loops, compiled once for each kernel variant.
-  static void nasobRiadkami(const KomplexnaMatica& L, const KomplexnaMatica& R, KomplexnaMatica& V);
-#if MATICE_AVX2
-  static void nasobAvx2(const KomplexnaMatica& L, const KomplexnaMatica& R, KomplexnaMatica& V);
-#endif
 };

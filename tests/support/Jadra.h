@@ -10,26 +10,26 @@
 
 #include "Nahodne.h"
 #include "Vzorky.h"
-#include "jadro.h"
+#include "jadra/jadra.h"
 #include "vlakna.h"
 
-namespace jadro {
+namespace jadra {
 inline void PrintTo(Variant v, std::ostream* os) { *os << nazov(v); }
-}  // namespace jadro
+}  // namespace jadra
 
-class KazdeJadro : public ::testing::TestWithParam<jadro::Variant> {
+class KazdeJadro : public ::testing::TestWithParam<jadra::Variant> {
  protected:
   void SetUp() override {
-    if (!jadro::podporovany(GetParam())) GTEST_SKIP() << "no " << jadro::nazov(GetParam()) << " kernels here";
-    povodny = jadro::zamen(GetParam());
+    if (!jadra::podporovany(GetParam())) GTEST_SKIP() << "no " << jadra::nazov(GetParam()) << " kernels here";
+    povodny = jadra::zamen(GetParam());
   }
-  void TearDown() override { jadro::zamen(povodny); }
+  void TearDown() override { jadra::zamen(povodny); }
 
  private:
-  jadro::Variant povodny = jadro::zvoleny();
+  jadra::Variant povodny = jadra::zvoleny();
 };
 
-inline std::string nazovJadra(const ::testing::TestParamInfo<jadro::Variant>& info) { return jadro::nazov(info.param); }
+inline std::string nazovJadra(const ::testing::TestParamInfo<jadra::Variant>& info) { return jadra::nazov(info.param); }
 
 // While alive, every power runs on `procesorov` threads (0: as many as the process may run on),
 // however short it is.
@@ -75,4 +75,4 @@ void tabulkaMocnin(const std::vector<std::uint32_t>& rozmery, std::uint32_t seme
 }
 
 #define MATICE_NA_KAZDOM_JADRE(Suite) \
-  INSTANTIATE_TEST_SUITE_P(Jadra, Suite, ::testing::ValuesIn(jadro::VSETKY), nazovJadra)
+  INSTANTIATE_TEST_SUITE_P(Jadra, Suite, ::testing::ValuesIn(jadra::VSETKY), nazovJadra)

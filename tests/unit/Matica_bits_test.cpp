@@ -11,7 +11,6 @@
 #include "PohladyKorvala.h"
 #include "Referencia.h"
 #include "Vzorky.h"
-#include "blokovanie.h"
 
 namespace {
 
@@ -71,9 +70,9 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
     // Inner dimensions on both sides of one and of two parts of the blocked kernel, row counts past
     // a block of rows, and column counts below and past the width where the wider panels start:
     // the sums that wait in the result between parts keep their bits in every kernel.
-    constexpr std::uint32_t VNUTORNY = blokovanie::VNUTORNY;
-    constexpr std::uint32_t RIADKOV = blokovanie::RIADKOV;
-    constexpr std::uint32_t SIRSIE = blokovanie::STLPCOV_PRE_AVX512;
+    constexpr std::uint32_t VNUTORNY = jadra::VNUTORNY_BLOK;
+    constexpr std::uint32_t RIADKOV = jadra::RIADKOV_BLOKU;
+    constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_AVX512;
     for (std::uint32_t r : {5u, RIADKOV + 1, 2 * RIADKOV + 2})
       for (std::uint32_t m : {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1})
         for (std::uint32_t c : {3u, 17u, SIRSIE, SIRSIE + 1}) {
@@ -88,7 +87,7 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
 // A power whose products cross the blocks of the inner dimension and of the rows, on one thread
 // and on all.
 TEST_P(MaticaBity, PowersPastABlockOfTheInnerDimensionMatchTheStraightforwardLoops) {
-  const std::uint32_t n = blokovanie::VNUTORNY + blokovanie::RIADKOV - 20;
+  const std::uint32_t n = jadra::VNUTORNY_BLOK + jadra::RIADKOV_BLOKU - 20;
   const std::vector<Prvok> x = skalovana(n, 500);
   for (unsigned vlakien : {1u, 0u}) {
     SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);

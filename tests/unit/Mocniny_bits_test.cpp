@@ -84,19 +84,19 @@ struct Korvalo {
 };
 
 // A program's tables on one kernel variant.
-template <class Program, jadro::Variant V>
+template <class Program, jadra::Variant V>
 struct NaJadre : Program {
-  static constexpr jadro::Variant VARIANT = V;
+  static constexpr jadra::Variant VARIANT = V;
 };
 
 template <class P>
 class MocninyBity : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!jadro::podporovany(P::VARIANT)) GTEST_SKIP() << "no " << jadro::nazov(P::VARIANT) << " kernels here";
-    povodny = jadro::zamen(P::VARIANT);
+    if (!jadra::podporovany(P::VARIANT)) GTEST_SKIP() << "no " << jadra::nazov(P::VARIANT) << " kernels here";
+    povodny = jadra::zamen(P::VARIANT);
   }
-  void TearDown() override { jadro::zamen(povodny); }
+  void TearDown() override { jadra::zamen(povodny); }
 
   static Husta<typename P::T> zVzorky(std::uint32_t n, const std::vector<double>& x) {
     Husta<typename P::T> h(n);
@@ -105,20 +105,20 @@ class MocninyBity : public ::testing::Test {
   }
 
  private:
-  jadro::Variant povodny = jadro::zvoleny();
+  jadra::Variant povodny = jadra::zvoleny();
 };
 
 struct NazovProgramu {
   template <class P>
   static std::string GetName(int) {
-    return std::string(P::NAZOV) + "_" + jadro::nazov(P::VARIANT);
+    return std::string(P::NAZOV) + "_" + jadra::nazov(P::VARIANT);
   }
 };
 
 using ProgramyAJadra =
-    ::testing::Types<NaJadre<Tesmira, jadro::Variant::zakladny>, NaJadre<Tesmira, jadro::Variant::avx2>,
-                     NaJadre<Tesmira, jadro::Variant::avx512>, NaJadre<Korvalo, jadro::Variant::zakladny>,
-                     NaJadre<Korvalo, jadro::Variant::avx2>, NaJadre<Korvalo, jadro::Variant::avx512>>;
+    ::testing::Types<NaJadre<Tesmira, jadra::Variant::zakladny>, NaJadre<Tesmira, jadra::Variant::avx2>,
+                     NaJadre<Tesmira, jadra::Variant::avx512>, NaJadre<Korvalo, jadra::Variant::zakladny>,
+                     NaJadre<Korvalo, jadra::Variant::avx2>, NaJadre<Korvalo, jadra::Variant::avx512>>;
 TYPED_TEST_SUITE(MocninyBity, ProgramyAJadra, NazovProgramu);
 
 // Bounded matrices of every size, so that the powers compare finite, non-zero values.

@@ -1,15 +1,7 @@
-// Vector types for the product kernels, and whether the build has AVX2 and AVX-512 paths (x86-64
-// with GCC or clang, on Linux and Windows; chosen at run time, see jadro.h). The kernels only multiply and add
-// lane by lane, never fused, so every path gives the same bits.
+// Vector types for the kernels, as GCC and clang provide them on every processor: the kernels only
+// multiply and add lane by lane, never fused, so every width gives the same bits. Included only by
+// the kernels' own sources.
 #pragma once
-
-#if (defined(__linux__) || defined(_WIN32)) && defined(__x86_64__) && defined(__GNUC__)
-#define MATICE_AVX2 1
-#define MATICE_CIEL_AVX2 __attribute__((target("avx2")))
-#define MATICE_CIEL_AVX512 __attribute__((target("avx2,avx512f")))
-#else
-#define MATICE_AVX2 0
-#endif
 
 // The loops a kernel calls are inlined into it, or they would keep the baseline code.
 #define MATICE_VNORENE [[gnu::always_inline]] inline

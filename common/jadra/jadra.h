@@ -1,0 +1,56 @@
+// The kernel layer: the products that the matrix classes hand their storage to, on plain data
+// (row pointers or rows of 20, sizes), each computed bit for bit as the straightforward loop
+// computes it. Every variant (baseline, AVX2, AVX-512) gives the same bits; one is chosen once, the
+// fastest that the processor and the system run, and tests can make any supported one the chosen.
+#pragma once
+
+#include <cstdint>
+
+namespace jadra {
+
+// ---- the products ----------------------------------------------------------------------------------
+
+// Rows [0, riadky) of c = a * b on rows of 20 floats: every sum runs over `vnutorny` terms and
+// columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b.
+using Sucin20 = void (*)(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky,
+                         std::uint32_t vnutorny, std::uint32_t stlpce);
+// The chosen variant's: a power looks it up once, not at each of its steps.
+Sucin20 sucin20();
+
+// Rows [0, riadky) of c = a * b for doubles given by their row pointers: a is riadky x vnutorny,
+// b vnutorny x stlpce.
+void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
+           std::uint32_t vnutorny, std::uint32_t stlpce);
+
+// c = a * b for n x n complex numbers, each row 2n floats (re, im, re, im, ...); c holds zeros.
+// Each product and sum is rounded as float complex arithmetic written out by hand rounds it:
+// re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br).
+void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
+
+// The blocking of `sucin`, in view of the tests that cross each of its edges: the inner dimension
+// in parts of VNUTORNY_BLOK, rows in blocks of about RIADKOV_BLOKU, and from STLPCOV_PRE_AVX512
+// columns on panels of 16 doubles where AVX-512 is chosen.
+constexpr std::uint32_t VNUTORNY_BLOK = 256;
+constexpr std::uint32_t RIADKOV_BLOKU = 64;
+constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
+
+// ---- the variants ------------------------------------------------------------------------------------
+
+// In order of width: each one runs on a processor that has the instructions of those before it.
+enum class Variant { zakladny, avx2, avx512 };
+
+constexpr Variant VSETKY[] = {Variant::zakladny, Variant::avx2, Variant::avx512};
+
+// Whether this build has `v` and this processor and system run it.
+bool podporovany(Variant v);
+
+// The variant the products use: the fastest supported one, unless a test chose another.
+Variant zvoleny();
+
+// Makes the products use `v`, which must be supported; returns the variant it replaced.
+Variant zamen(Variant v);
+
+// "zakladny" (the baseline: SSE2 on x86-64, NEON on ARM64), "avx2", "avx512".
+const char* nazov(Variant v);
+
+}  // namespace jadra

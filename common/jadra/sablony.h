@@ -1,0 +1,231 @@
+// The kernels, written once over the vector types. Each instruction set's source includes this
+// inside a namespace of its own, after <cstdint>, <cstring> and vektory.h, so that every
+// instantiation is compiled with that file's flags and none is shared with another width. For the
+// same reason nothing here calls a function of the standard library that is not a builtin.
+//
+// Every kernel computes each element exactly as the straightforward loop does: the sum starts at
+// +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time.
+#pragma once
+
+namespace sablony {
+
+using namespace vektory;
+
+constexpr std::uint32_t najviac(std::uint32_t a, std::uint32_t b) { return a < b ? b : a; }
+constexpr std::uint32_t najmenej(std::uint32_t a, std::uint32_t b) { return a < b ? a : b; }
+
+// ---- 20 x 20 rows of floats ----------------------------------------------------------------------
+
+constexpr std::uint32_t S20 = 20;
+
+// A row of 20 accumulators in registers: vectors V that start at the columns ZACIATKY, five of
+// four floats in the baseline, three of eight with AVX2 (columns 0-7, 8-15 and 12-19), two of
+// sixteen with AVX-512 (0-15 and 4-19). Where two overlap, their common lanes compute the same
+// sums, so storing both writes the same bits twice. `pripocitaj` adds x times a row of the right
+// matrix: a vector times a scalar read from memory compiles to one broadcast load when every
+// vector has the same width; building the vector lane by lane took five shuffles, and a vector of
+// four after two of eight made the compiler merge the broadcasts into a load and two shuffles,
+// which compete with the arithmetic.
+template <class V, int... ZACIATKY>
+struct Akumulatory {
+  static constexpr int VEKTOROV = sizeof...(ZACIATKY);
+  static constexpr int ZACIATOK[VEKTOROV] = {ZACIATKY...};
+  V c[VEKTOROV];
+  MATICE_VNORENE void nuluj() {
+    for (V& v : c) v = V{};
+  }
+  MATICE_VNORENE void nacitaj(const float* r) {
+    for (int q = 0; q < VEKTOROV; q++) vektory::nacitaj(c[q], r + ZACIATOK[q]);
+  }
+  // A row of the right matrix is loaded once into registers for all the rows it multiplies: left
+  // to itself GCC reloads it as an operand of every product. (clang, which builds only the
+  // sanitizer runs, checks the register's width before this is inlined into the wide kernel.)
+  MATICE_VNORENE void nacitajDoRegistrov(const float* r) {
+    nacitaj(r);
+#if !defined(__clang__)
+    for (V& v : c) asm("" : "+x"(v));
+#endif
+  }
+  MATICE_VNORENE void pripocitaj(const float& x, const Akumulatory& b) {
+    for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
+  }
+  MATICE_VNORENE void uloz(float* r) const {
+    for (int q = 0; q < VEKTOROV; q++) vektory::uloz(r + ZACIATOK[q], c[q]);
+  }
+};
+
+// RIADKOV rows of the product at once.
+template <class Riadok, std::uint32_t RIADKOV>
+MATICE_VNORENE void nasobRiadky20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t i,
+                                  std::uint32_t vnutorny, std::uint32_t stlpce) {
+  // Zeroed register by register: an initialiser of the array compiles to a slow string store.
+  Riadok suma[RIADKOV];
+  for (Riadok& r : suma) r.nuluj();
+  for (std::uint32_t k = 0; k < vnutorny; k++) {
+    Riadok riadok;
+    riadok.nacitajDoRegistrov(b[k]);
+    for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(a[i + r][k], riadok);
+  }
+  // Whole rows are stored; the columns past the result's own are set back to zeros.
+  for (std::uint32_t r = 0; r < RIADKOV; r++) {
+    suma[r].uloz(v[i + r]);
+    for (std::uint32_t j = stlpce; j < S20; j++) v[i + r][j] = 0.0f;
+  }
+}
+
+// Rows from `od` on, RIADKOV at a time, then the rest by halves. RIADKOV is as many rows as the
+// registers hold. A block of one or two rows (the powers on many threads) is bound by the latency
+// of its 20 dependent additions, not by the pipes.
+template <class Riadok, std::uint32_t RIADKOV>
+MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t od,
+                            std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  std::uint32_t i = od;
+  for (; i + RIADKOV <= riadky; i += RIADKOV) nasobRiadky20<Riadok, RIADKOV>(a, b, v, i, vnutorny, stlpce);
+  if constexpr (RIADKOV > 1) sucin20<Riadok, RIADKOV / 2>(a, b, v, i, riadky, vnutorny, stlpce);
+}
+
+// ---- rows of doubles, by row pointers --------------------------------------------------------------
+
+// The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
+// rows in blocks of about RIADKOV whose part of the left operand stays in the second-level cache,
+// and the columns in panels of two vectors, each panel's part of the right operand copied into a
+// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 4
+// rows of a panel keeps its 8 sums in registers; between the parts of the inner dimension a sum
+// waits in the result, a double stored and loaded unchanged.
+template <class Vec, std::uint32_t VNUTORNY>
+struct Panel {
+  static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
+  static constexpr std::uint32_t SIRKA = 2 * PRUHY;
+  double prvky[VNUTORNY * SIRKA];  // row k - k0 of the panel at prvky + (k - k0) * SIRKA
+  std::uint32_t j;                 // its first column
+  std::uint32_t platnych;          // columns of the result in it: SIRKA, or fewer in the last panel
+
+  MATICE_VNORENE void zbal(const double* const* p, std::uint32_t k0, std::uint32_t k1) {
+    double* riadok = prvky;
+    if (platnych == SIRKA) {
+      for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) std::memcpy(riadok, p[k] + j, sizeof(double) * SIRKA);
+      return;
+    }
+    for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) {
+      std::memcpy(riadok, p[k] + j, sizeof(double) * platnych);
+      for (std::uint32_t q = platnych; q < SIRKA; q++) riadok[q] = 0.0;
+    }
+  }
+};
+
+// The sums of one row of a tile, from the result or into it; the last panel goes through a
+// buffer as wide as the panel, since the result has fewer columns there.
+template <class Vec>
+MATICE_VNORENE void nacitajSumy(Vec (&s)[2], const double* riadok, std::uint32_t platnych) {
+  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
+  double sirsi[2 * PRUHY] = {};
+  const double* z = riadok;
+  if (platnych < 2 * PRUHY) {
+    std::memcpy(sirsi, riadok, platnych * sizeof(double));
+    z = sirsi;
+  }
+  nacitaj(s[0], z);
+  nacitaj(s[1], z + PRUHY);
+}
+
+template <class Vec>
+MATICE_VNORENE void ulozSumy(double* riadok, const Vec (&s)[2], std::uint32_t platnych) {
+  constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
+  if (platnych == 2 * PRUHY) {
+    uloz(riadok, s[0]);
+    uloz(riadok + PRUHY, s[1]);
+    return;
+  }
+  double sirsi[2 * PRUHY];
+  uloz(sirsi, s[0]);
+  uloz(sirsi + PRUHY, s[1]);
+  std::memcpy(riadok, sirsi, platnych * sizeof(double));
+}
+
+// Rows i .. i + VYSKA - 1 of a panel over the part k0 .. k1 - 1 of the inner dimension.
+template <class Vec, std::uint32_t VYSKA, class P>
+MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* v, std::uint32_t i, std::uint32_t k0,
+                             std::uint32_t k1) {
+  constexpr std::uint32_t PRUHY = P::PRUHY;
+  Vec s[VYSKA][2];
+  for (std::uint32_t r = 0; r < VYSKA; r++) {
+    if (k0 == 0) {
+      s[r][0] = Vec{};
+      s[r][1] = Vec{};
+    } else {
+      nacitajSumy(s[r], v[i + r] + b.j, b.platnych);
+    }
+  }
+  const double* riadok = b.prvky;
+  for (std::uint32_t k = k0; k < k1; k++, riadok += 2 * PRUHY) {
+    Vec b0;
+    Vec b1;
+    nacitaj(b0, riadok);
+    nacitaj(b1, riadok + PRUHY);
+    // A vector times an element read from memory: one broadcast load, where a vector built from
+    // the element took a shuffle more on the arithmetic's pipes.
+    for (std::uint32_t r = 0; r < VYSKA; r++) {
+      s[r][0] += b0 * l[i + r][k];
+      s[r][1] += b1 * l[i + r][k];
+    }
+  }
+  for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
+}
+
+template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV>
+MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
+                                 std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  constexpr std::uint32_t VYSKA = 4;
+  using PanelV = Panel<Vec, VNUTORNY>;
+  constexpr std::uint32_t SIRKA = PanelV::SIRKA;
+  if (vnutorny == 0) {
+    for (std::uint32_t i = 0; i < riadky; i++)
+      for (std::uint32_t j = 0; j < stlpce; j++) v[i][j] = 0.0;
+    return;
+  }
+  // Blocks of rows of nearly equal size, a multiple of the tile's height: a short last block
+  // would read the whole right operand again for a few rows.
+  const std::uint32_t blokov = najviac(1u, riadky / RIADKOV);
+  const std::uint32_t blok = ((riadky + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
+  PanelV b;
+  for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += VNUTORNY) {
+    const std::uint32_t k1 = najmenej(vnutorny, k0 + VNUTORNY);
+    for (std::uint32_t i0 = 0; i0 < riadky; i0 += blok) {
+      const std::uint32_t i1 = najmenej(riadky, i0 + blok);
+      for (b.j = 0; b.j < stlpce; b.j += SIRKA) {
+        b.platnych = najmenej(SIRKA, stlpce - b.j);
+        b.zbal(p, k0, k1);
+        std::uint32_t i = i0;
+        for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        if (i + 2 <= i1) {
+          dlazdica<Vec, 2>(l, b, v, i, k0, k1);
+          i += 2;
+        }
+        if (i < i1) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
+      }
+    }
+  }
+}
+
+// ---- complex rows: pairs of floats (re, im) --------------------------------------------------------
+
+// suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
+// each product and sum rounded as the complex operators round them.
+MATICE_VNORENE void pripocitajSuciny(float* suma, float re, float im, const float* riadok, std::uint32_t n) {
+  for (std::uint32_t j = 0; j < n; j++) {
+    const float sucinRe = (re * riadok[2 * j]) - (im * riadok[2 * j + 1]);
+    const float sucinIm = (re * riadok[2 * j + 1]) + (im * riadok[2 * j]);
+    suma[2 * j] = suma[2 * j] + sucinRe;
+    suma[2 * j + 1] = suma[2 * j + 1] + sucinIm;
+  }
+}
+
+// Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
+// so every element sums in ascending k, with contiguous loops over the columns, which the
+// compiler turns into vectors of the file's width.
+MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r, float* const* v, std::uint32_t n) {
+  for (std::uint32_t i = 0; i < n; i++)
+    for (std::uint32_t k = 0; k < n; k++) pripocitajSuciny(v[i], l[i][2 * k], l[i][2 * k + 1], r[k], n);
+}
+
+}  // namespace sablony

@@ -1,0 +1,23 @@
+// One variant's kernels, as the registry holds them (see jadra.h for what each computes).
+#pragma once
+
+#include <cstdint>
+
+namespace jadra {
+
+struct Sada {
+  void (*sucin20)(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky,
+                  std::uint32_t vnutorny, std::uint32_t stlpce);
+  void (*sucin)(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
+                std::uint32_t vnutorny, std::uint32_t stlpce);
+  void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
+};
+
+// Each defined in the source of its instruction set.
+extern const Sada ZAKLADNA;
+#if MATICE_X86_64
+extern const Sada AVX2;
+extern const Sada AVX512;
+#endif
+
+}  // namespace jadra
