@@ -8,7 +8,7 @@
 #include "PohladyTesmiry.h"
 #include "Referencia.h"
 #include "Vzorky.h"
-#include "vlakna.h"
+#include "mocnina/vlakna.h"
 #include "obycajny.h"
 #include "strop.h"
 

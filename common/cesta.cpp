@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "koniec.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace cesta {
 namespace {

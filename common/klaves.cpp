@@ -1,9 +1,10 @@
 #include "klaves.h"
 
+#include <cstdio>
 #include <utility>
 
-#include "koniec.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
+#include "ukoncenie.h"
 #include "vystup.h"
 
 namespace klaves {
@@ -16,11 +17,12 @@ CakanieNaKlaves cakanie = &cakajNaKonzole;
 }  // namespace
 
 void cakajNaKlaves() {
-  if (!vystup::zapisany()) koniec::ukonciPreVystup();
+  if (vystup::zapisany()) return cakanie();
+  std::fputs("\n  Vystup sa nepodarilo zapisat!\n", stderr);
+  std::fflush(stderr);
   cakanie();
+  ukoncenie::skonci(1);
 }
-
-void cakajBezVystupu() { cakanie(); }
 
 CakanieNaKlaves zamenCakanie(CakanieNaKlaves nove) { return std::exchange(cakanie, nove); }
 

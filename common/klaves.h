@@ -3,12 +3,10 @@
 
 namespace klaves {
 
-// Flushes standard output and waits for a key; when the output was lost, ends the run through
-// koniec::ukonciPreVystup instead.
+// Flushes standard output and waits for a key. When the output was lost (see vystup.h), says so
+// on standard error, waits for the key and ends the run with status 1 instead, so that a caller
+// never takes a run with lost output for a success.
 void cakajNaKlaves();
-
-// The wait alone, for the end of a run whose output was lost.
-void cakajBezVystupu();
 
 // Tests replace the wait so that nothing ever blocks on a keyboard; returns the wait it replaced.
 using CakanieNaKlaves = void (*)();

@@ -8,7 +8,7 @@
 #include "alokacia.h"
 #include "jadra/jadra.h"
 #include "koniec.h"
-#include "vlakna.h"
+#include "mocnina/vlakna.h"
 #include "vypis.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}

@@ -7,7 +7,7 @@
 #include "Komplex.h"
 #include "Matica.h"
 #include "koniec.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace pamat {
 namespace {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "postupnost.h"
+#include "mocnina/mocnina.h"
 #include "Rozmery.h"
 #include "koniec.h"
 
 namespace {
 
-// A block of rows of a power computed on a thread of its own, with its rows in reach.
+// A block of rows of a power, with its rows in reach.
 struct Pas : Matica {
   Pas(std::uint32_t r, std::uint32_t c) : Matica(r, c) {}
   Prvok* riadok(std::uint32_t i) { return prvky[i]; }
+  const Prvok* riadok(std::uint32_t i) const { return prvky[i]; }
 };
 
 }  // namespace
@@ -48,34 +49,30 @@ StvorcovaMatica& StvorcovaMatica::operator=(const Matica& S) {
   return *this;
 }
 
+// A power's work in blocks of rows, each row allocated on its own as in every matrix.
+struct StvorcovaMatica::Mocnina {
+  using Praca = Pas;
+  const StvorcovaMatica& X;
+  StvorcovaMatica& Y;
+
+  Praca praca(std::uint32_t riadkov) const { return Pas(riadkov, X.stlpce); }
+  void nacitaj(Praca& B, const vlakna::Blok& blok) const {
+    for (std::uint32_t i = 0; i < blok.pocet; i++)
+      std::copy(X.prvky[blok.od + i], X.prvky[blok.od + i] + X.stlpce, B.riadok(i));
+  }
+  void nasob(const Praca& P, Praca& V) const { nasobDo(P, X, V); }
+  void uloz(const Praca& B, const vlakna::Blok& blok) {
+    for (std::uint32_t i = 0; i < blok.pocet; i++) std::copy(B.riadok(i), B.riadok(i) + Y.stlpce, Y.prvky[blok.od + i]);
+  }
+  void jednotkova() {
+    for (std::uint32_t i = 0; i < Y.riadky; i++) Y.prvky[i][i] = 1.0;
+  }
+};
+
 StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
   if (k < 0) koniec::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
-  const std::uint32_t n = riadky;
-  StvorcovaMatica Y(n);
-  if (k == 0) {
-    for (std::uint32_t i = 0; i < n; i++) Y.prvky[i][i] = 1.0;
-    return Y;
-  }
-  // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
-  // products repeat), alternating between work matrices that are allocated once.
-  const StvorcovaMatica& X = *this;
-  const std::uint64_t cena = std::uint64_t{n} * n * n;
-  const unsigned vlakien = vlakna::pocetPre(cena * static_cast<std::uint64_t>(k), n);
-  if (vlakien > 1) {
-    const auto vytvor = [this, n](const vlakna::Blok& blok, bool zRiadkovX) {
-      Pas B(blok.pocet, n);
-      if (zRiadkovX)
-        for (std::uint32_t i = 0; i < blok.pocet; i++) std::copy(prvky[blok.od + i], prvky[blok.od + i] + n, B.riadok(i));
-      return B;
-    };
-    const auto uloz = [&Y, n](const vlakna::Blok& blok, Pas& B) {
-      for (std::uint32_t i = 0; i < blok.pocet; i++) std::copy(B.riadok(i), B.riadok(i) + n, Y.prvky[blok.od + i]);
-    };
-    postupnost::poBlokoch<Pas>(n, vlakien, k, vytvor, [&X](const Matica& P, Matica& V) { nasobDo(P, X, V); }, uloz);
-    return Y;
-  }
-  StvorcovaMatica PomMatica = *this;
-  StvorcovaMatica kontrolna(n);
-  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena,
-                                      [&X](const StvorcovaMatica& P, StvorcovaMatica& V) { nasobDo(P, X, V); });
+  StvorcovaMatica Y(riadky);
+  Mocnina matice{*this, Y};
+  mocnina::umocni(matice, riadky, k);
+  return Y;
 }

@@ -16,4 +16,7 @@ class StvorcovaMatica : public Matica {
 
  protected:
   StvorcovaMatica();  // no storage: for a derived type that keeps its elements elsewhere
+
+ private:
+  struct Mocnina;  // how a power keeps its work (see mocnina::umocni)
 };

@@ -6,8 +6,7 @@
 #include "jadra/jadra.h"
 #include "klaves.h"
 #include "koniec.h"
-#include "postupnost.h"
-#include "vlakna.h"
+#include "mocnina/mocnina.h"
 #include "vypis.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
@@ -64,41 +63,39 @@ bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B) {
   return std::memcmp(A.prvky, B.prvky, A.riadky * sizeof(A.prvky[0])) == 0;
 }
 
+// A power's work in values of this type: blocks of X's rows at the top of a 20 x 20 value, the
+// rest zeros.
+struct StatickaMatica::Mocnina {
+  using Praca = StatickaMatica;
+  const StatickaMatica& X;
+  StatickaMatica& Y;
+  const jadra::Sucin20 sucin = jadra::sucin20();
+
+  Praca praca(std::uint32_t riadkov) const {
+    StatickaMatica B;
+    B.riadky = riadkov;
+    B.stlpce = X.stlpce;
+    return B;
+  }
+  void nacitaj(Praca& B, const vlakna::Blok& blok) const {
+    std::memcpy(B.prvky, X.prvky[blok.od], sizeof(B.prvky[0]) * blok.pocet);
+  }
+  void nasob(const Praca& P, Praca& V) const { sucin(P.prvky, X.prvky, V.prvky, P.riadky, P.stlpce, X.stlpce); }
+  void uloz(const Praca& B, const vlakna::Blok& blok) {
+    std::memcpy(Y.prvky[blok.od], B.prvky, sizeof(B.prvky[0]) * blok.pocet);
+  }
+  void jednotkova() {
+    for (std::uint32_t i = 0; i < Y.riadky; i++) Y.prvky[i][i] = 1.0f;
+  }
+};
+
 StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   if (stlpce != riadky) koniec::ukonciBeh("\n  Matica sa neda umocnit!");
   if (k < 0) koniec::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
-  const std::uint32_t n = riadky;
   StatickaMatica Y;
-  Y.riadky = n;
-  Y.stlpce = n;
-  if (k == 0) {
-    for (std::uint32_t i = 0; i < n; i++) Y.prvky[i][i] = 1.0f;
-    return Y;
-  }
-  // The running product on the left, this matrix on the right, k - 1 times (or fewer when the
-  // products repeat).
-  const StatickaMatica& X = *this;
-  const jadra::Sucin20 sucin = jadra::sucin20();
-  const auto nasob = [&X, sucin](const StatickaMatica& P, StatickaMatica& V) {
-    sucin(P.prvky, X.prvky, V.prvky, P.riadky, P.stlpce, X.stlpce);
-  };
-  const std::uint64_t cena = std::uint64_t{n} * n * n;
-  const unsigned vlakien = vlakna::pocetPre(cena * static_cast<std::uint64_t>(k), n);
-  if (vlakien > 1) {
-    const auto vytvor = [&X, n](const vlakna::Blok& blok, bool zRiadkovX) {
-      StatickaMatica B;
-      B.riadky = blok.pocet;
-      B.stlpce = n;
-      if (zRiadkovX) std::memcpy(B.prvky, X.prvky[blok.od], sizeof(B.prvky[0]) * blok.pocet);
-      return B;
-    };
-    const auto uloz = [&Y](const vlakna::Blok& blok, const StatickaMatica& B) {
-      std::memcpy(Y.prvky[blok.od], B.prvky, sizeof(B.prvky[0]) * blok.pocet);
-    };
-    postupnost::poBlokoch<StatickaMatica>(n, vlakien, k, vytvor, nasob, uloz);
-    return Y;
-  }
-  StatickaMatica PomMatica = *this;
-  StatickaMatica kontrolna;
-  return *postupnost::clenPostupnosti(&PomMatica, &Y, &kontrolna, k, cena, nasob);
+  Y.riadky = riadky;
+  Y.stlpce = stlpce;
+  Mocnina matice{*this, Y};
+  mocnina::umocni(matice, riadky, k);
+  return Y;
 }

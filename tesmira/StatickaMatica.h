@@ -39,4 +39,7 @@ class StatickaMatica {
   std::uint32_t riadky;
   std::uint32_t stlpce;
   Prvky prvky;
+
+ private:
+  struct Mocnina;  // how a power keeps its work (see mocnina::umocni)
 };

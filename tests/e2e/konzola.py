@@ -3,6 +3,7 @@ either through pipes or on a pseudo-terminal that is its controlling terminal.""
 import fcntl
 import os
 import select
+import signal
 import shutil
 import subprocess
 import sys
@@ -110,6 +111,15 @@ class Terminal:
 
     def pid(self):
         return os.tcgetpgrp(self.master)
+
+    def pozdrz(self, sekundy=1.2):
+        """Holds the program's job still for `sekundy` and lets it go on, as a user's Ctrl-Z and fg
+        would: its clock runs on meanwhile, so a power started before the hold has lasted longer than
+        a second when it goes on, however fast this machine computes."""
+        time.sleep(0.1)  # the reply has been read and the power has begun
+        self.posli(signal.SIGSTOP)
+        time.sleep(sekundy)
+        self.posli(signal.SIGCONT)
 
     def nastavenia(self):
         return termios.tcgetattr(self.slave)

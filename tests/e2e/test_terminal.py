@@ -124,8 +124,9 @@ class NaTerminali(unittest.TestCase):
         self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
     def test_a_long_power_shows_its_progress_and_clears_it_before_the_result(self):
-        # On one processor, for about eight seconds here: the line appears after one.
-        k = exponent_na_sekundy(TESMIRA, 8)
+        # On one processor, for about three seconds here, held still for a while after it starts:
+        # the line, due after one second, appears however fast the machine is.
+        k = exponent_na_sekundy(TESMIRA, 3)
         k -= k % 10  # a heading that ends in "-ta"
         priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
         self.addCleanup(priecinok.zmaz)
@@ -134,6 +135,7 @@ class NaTerminali(unittest.TestCase):
         terminal.pockaj_na(b"Exponent=")
         terminal.napis(b"%d\r" % k)
         zaciatok = time.monotonic()
+        terminal.pozdrz()
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
         terminal.pockaj_na(b"%d-ta mocnina matice A je:" % k, 240)
         sekundy = time.monotonic() - zaciatok
@@ -145,7 +147,7 @@ class NaTerminali(unittest.TestCase):
         terminal.napis(b"k")
         self.assertEqual(terminal.koniec(), 0)
 
-    def test_ctrl_c_during_a_long_power_erases_the_progress_line(self):
+    def test_ctrl_z_and_ctrl_c_during_a_long_power(self):
         priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
         self.addCleanup(priecinok.zmaz)
         terminal = Terminal(priecinok.program, priecinok.inde, procesory=jeden_procesor())
@@ -153,6 +155,13 @@ class NaTerminali(unittest.TestCase):
         terminal.pockaj_na(b"Exponent=")
         terminal.napis(b"2147483647\r")
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
+        # Ctrl-Z and fg while the line is shown leave the terminal's settings as they were.
+        terminal.napis(b"\x1a")
+        self.cakaj_na_stav(terminal, "T")
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+        terminal.posli(signal.SIGCONT)
+        self.cakaj_na_stav(terminal, "R")
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
         terminal.napis(b"\x03")
         self.assertEqual(terminal.koniec(), -signal.SIGINT)
         self.assertTrue(terminal.obrazovka.endswith(b"\r" + b" " * 60 + b"\r"),

@@ -11,7 +11,7 @@
 #include "Nahodne.h"
 #include "Vzorky.h"
 #include "jadra/jadra.h"
-#include "vlakna.h"
+#include "mocnina/vlakna.h"
 
 namespace jadra {
 inline void PrintTo(Variant v, std::ostream* os) { *os << nazov(v); }

@@ -10,6 +10,7 @@
 
 #include "klaves.h"
 #include "koniec.h"
+#include "ukoncenie.h"
 
 struct UkoncenyBeh {
   int status;
@@ -20,11 +21,11 @@ class Zachytenie {
   Zachytenie() : povodnyBuffer(std::cout.rdbuf(vystup.rdbuf())) {
     format.copyfmt(std::cout);
     povodneCakanie = klaves::zamenCakanie(&zapocitajCakanie);
-    povodneUkoncenie = koniec::zamenUkoncenie(&hodUkoncenie);
+    povodneUkoncenie = ukoncenie::zamen(&hodUkoncenie);
     pocetCakani() = 0;
   }
   ~Zachytenie() {
-    koniec::zamenUkoncenie(povodneUkoncenie);
+    ukoncenie::zamen(povodneUkoncenie);
     klaves::zamenCakanie(povodneCakanie);
     std::cout.rdbuf(povodnyBuffer);
     std::cout.copyfmt(format);
@@ -57,7 +58,7 @@ class Zachytenie {
   }
 
   // What ended the process before the harness took over, for tests that watch the real exit.
-  koniec::Ukoncenie povodne() const { return povodneUkoncenie; }
+  ukoncenie::Obsluha povodne() const { return povodneUkoncenie; }
 
  private:
   static void zapocitajCakanie() { ++pocetCakani(); }
@@ -67,5 +68,5 @@ class Zachytenie {
   std::streambuf* povodnyBuffer;
   std::ios format{nullptr};
   klaves::CakanieNaKlaves povodneCakanie = nullptr;
-  koniec::Ukoncenie povodneUkoncenie = nullptr;
+  ukoncenie::Obsluha povodneUkoncenie = nullptr;
 };

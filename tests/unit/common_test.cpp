@@ -6,7 +6,7 @@
 #include "cesta.h"
 #include "exponent.h"
 #include "klaves.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ using UkonciBehDeathTest = UkonciBeh;
 TEST_F(UkonciBehDeathTest, EndsTheProcessWithStatusOne) {
   EXPECT_EXIT(
       {
-        koniec::zamenUkoncenie(povodneUkoncenie());
+        ukoncenie::zamen(povodneUkoncenie());
         koniec::ukonciBeh("");
       },
       ::testing::ExitedWithCode(1), "");

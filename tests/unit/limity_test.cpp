@@ -1,7 +1,7 @@
 // Linux's memory figures read from small fake trees of /proc and /sys: a limit that does not exist
 // is unlimited, a figure that cannot be read is not, and the cgroup limits of both versions bind
 // with their ancestors'.
-#include "limity.h"
+#include "platforma/linux/limity.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -8,16 +8,16 @@
 #include <thread>
 
 #include "Priebeh.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace vlakna {
 namespace {
 
 Nastavenie nastavenie{0, PRAH};
 
-std::int64_t najpomalsi(const std::vector<Krok>& hotove) {
+std::int64_t najpomalsi(const std::vector<Pokrok>& pokroky) {
   std::int64_t najmenej = INT64_MAX;
-  for (const auto& h : hotove) najmenej = std::min(najmenej, h.m.load(std::memory_order_relaxed));
+  for (const auto& h : pokroky) najmenej = std::min(najmenej, h.m.load(std::memory_order_relaxed));
   return najmenej;
 }
 
@@ -101,13 +101,13 @@ void pockaj(std::vector<std::thread>& vlakna) {
 
 }  // namespace
 
-void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
+void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Pokrok>& pokroky,
             const std::function<void(std::size_t)>& uloha) {
   Skoncene skoncene;
   std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
   // Woken when the last block ends, or after a tenth of a second to redraw the progress line.
   Priebeh priebeh(celkom, 1);
-  while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100))) priebeh.ukaz(najpomalsi(hotove));
+  while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100))) priebeh.ukaz(najpomalsi(pokroky));
   pockaj(vlakna);
 }
 

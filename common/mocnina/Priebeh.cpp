@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace {
 

@@ -37,14 +37,14 @@ std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien);
 // The step a block has reached, written by its thread at every step. Each one has a cache line of
 // its own: counters side by side made every thread's write evict the others' line, and the steps ran
 // nearly twice as slow on fifteen threads.
-struct alignas(64) Krok {
+struct alignas(64) Pokrok {
   std::atomic<std::int64_t> m{0};
 };
 
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended. The
-// calling thread shows the progress: `hotove[i]` is the step that block i has reached, and the
+// calling thread shows the progress: `pokroky[i]` is the step that block i has reached, and the
 // line follows the slowest block of `celkom` steps.
-void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Krok>& hotove,
+void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Pokrok>& pokroky,
             const std::function<void(std::size_t)>& uloha);
 
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended: the

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace platforma {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace limity {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "limity.h"
-#include "platforma.h"
+#include "platforma/platforma.h"
 
 namespace platforma {
 
@@ -69,9 +69,10 @@ void priUkonceni(int signal) {
   raise(signal);  // delivered when the handler returns: the process ends as the signal intends
 }
 
+// A stop while only the progress line is shown leaves the terminal as it is.
 void priZastaveni(int) {
   const int chyba = errno;
-  obnovTerminal();
+  if (terminalSurovy) obnovTerminal();
   ::signal(SIGTSTP, SIG_DFL);
   sigset_t tstp;
   sigemptyset(&tstp);
@@ -82,13 +83,13 @@ void priZastaveni(int) {
   znova.sa_handler = priZastaveni;
   sigemptyset(&znova.sa_mask);
   sigaction(SIGTSTP, &znova, nullptr);
-  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
+  if (terminalSurovy) tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
   errno = chyba;
 }
 
 void priPokracovani(int) {
   const int chyba = errno;
-  tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
+  if (terminalSurovy) tcsetattr(STDIN_FILENO, TCSANOW, &surovy);
   errno = chyba;
 }
 
