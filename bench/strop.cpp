@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "jadra/jadra.h"
-#include "vektory.h"
+#include "jadra/vektory.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ MATICE_VNORENE void pary(benchmark::State& stav) {
 
 void sse2(benchmark::State& stav) { pary<F4>(stav); }
 
-#if MATICE_AVX2
-MATICE_CIEL_AVX2 void avx2(benchmark::State& stav) { pary<F8>(stav); }
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void avx2(benchmark::State& stav) { pary<F8>(stav); }
 #endif
 
 // The clock: a chain of dependent integer adds, one cycle each on every x86-64 processor.
@@ -53,7 +53,7 @@ void hodiny(benchmark::State& stav) {
 
 void registrujStrop() {
   benchmark::RegisterBenchmark("strop/sse2", sse2);
-#if MATICE_AVX2
+#if defined(__x86_64__)
   if (jadra::podporovany(jadra::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
 #endif
   benchmark::RegisterBenchmark("hodiny", hodiny);

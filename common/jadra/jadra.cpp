@@ -26,15 +26,10 @@ Variant najrychlejsi() {
   return Variant::zakladny;
 }
 
-// The chosen variant and its kernels, set once before first use.
-struct Volba {
-  Variant variant;
-  const Sada* sada;
-};
-Volba& volba() {
-  static Volba v{najrychlejsi(), &sada(najrychlejsi())};
-  return v;
-}
+// The chosen variant and its kernels, set before main runs: a product reads them without a
+// guard of first use.
+Variant zvolenyVariant = najrychlejsi();
+const Sada* zvolenaSada = &sada(zvolenyVariant);
 
 }  // namespace
 
@@ -44,9 +39,12 @@ bool podporovany(Variant v) {
       return true;
 #if MATICE_X86_64
     // The compiler's check includes the system's: AVX state saved and restored on a task switch.
+    // It may run before the compiler's own constructor has read the processor, so it reads it here.
     case Variant::avx2:
+      __builtin_cpu_init();
       return __builtin_cpu_supports("avx2");
     case Variant::avx512:
+      __builtin_cpu_init();
       return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
 #else
     case Variant::avx2:
@@ -57,12 +55,11 @@ bool podporovany(Variant v) {
   return false;
 }
 
-Variant zvoleny() { return volba().variant; }
+Variant zvoleny() { return zvolenyVariant; }
 
 Variant zamen(Variant v) {
-  const Variant stary = std::exchange(volba().variant, v);
-  volba().sada = &sada(v);
-  return stary;
+  zvolenaSada = &sada(v);
+  return std::exchange(zvolenyVariant, v);
 }
 
 const char* nazov(Variant v) {
@@ -77,15 +74,15 @@ const char* nazov(Variant v) {
   return "zakladny";
 }
 
-Sucin20 sucin20() { return volba().sada->sucin20; }
+Sucin20 sucin20() { return zvolenaSada->sucin20; }
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
            std::uint32_t vnutorny, std::uint32_t stlpce) {
-  volba().sada->sucin(a, b, c, riadky, vnutorny, stlpce);
+  zvolenaSada->sucin(a, b, c, riadky, vnutorny, stlpce);
 }
 
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-  volba().sada->sucinKomplexny(a, b, c, n);
+  zvolenaSada->sucinKomplexny(a, b, c, n);
 }
 
 }  // namespace jadra

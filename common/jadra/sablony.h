@@ -210,13 +210,16 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p,
 // ---- complex rows: pairs of floats (re, im) --------------------------------------------------------
 
 // suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
-// each product and sum rounded as the complex operators round them.
-MATICE_VNORENE void pripocitajSuciny(float* suma, float re, float im, const float* riadok, std::uint32_t n) {
-  for (std::uint32_t j = 0; j < n; j++) {
-    const float sucinRe = (re * riadok[2 * j]) - (im * riadok[2 * j + 1]);
-    const float sucinIm = (re * riadok[2 * j + 1]) + (im * riadok[2 * j]);
-    suma[2 * j] = suma[2 * j] + sucinRe;
-    suma[2 * j + 1] = suma[2 * j + 1] + sucinIm;
+// each product and sum rounded as the complex operators round them. A result row is never a row
+// of an operand; told so, the compiler vectorises the loop without checking at run time.
+MATICE_VNORENE void pripocitajSuciny(float* __restrict suma, float re, float im, const float* __restrict riadok,
+                                     std::uint32_t n) {
+  // Indices of the pointers' own width: a 32-bit one might wrap, and the loop would stay scalar.
+  for (std::size_t j = 0; j < std::size_t{2} * n; j += 2) {
+    const float sucinRe = (re * riadok[j]) - (im * riadok[j + 1]);
+    const float sucinIm = (re * riadok[j + 1]) + (im * riadok[j]);
+    suma[j] = suma[j] + sucinRe;
+    suma[j + 1] = suma[j + 1] + sucinIm;
   }
 }
 
