@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "alokacia.h"
-#include "Rozmery.h"
+#include "rozmery.h"
 #include "vypis.h"
 #include "jadra/jadra.h"
 #include "koniec.h"
@@ -37,7 +37,7 @@ void KomplexnaMatica::kopirujKPrvky(const KomplexnaMatica& S) {
 
 KomplexnaMatica& KomplexnaMatica::operator=(const KomplexnaMatica& S) {
   if (&S == this) return *this;
-  overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
+  rozmery::overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
   kopirujKPrvky(S);
   return *this;
 }
@@ -66,7 +66,7 @@ std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
 }
 
 KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
-  overScitanie(L.riadky, L.stlpce, R.riadky, R.stlpce);
+  rozmery::overScitanie(L.riadky, L.stlpce, R.riadky, R.stlpce);
   KomplexnaMatica VyslMatica(L.riadky);
   for (std::uint32_t i = 0; i < L.riadky; i++)
     for (std::uint32_t j = 0; j < L.stlpce; j++) VyslMatica.kprvky[i][j] = L.kprvky[i][j] + R.kprvky[i][j];

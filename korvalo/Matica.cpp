@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "Rozmery.h"
+#include "rozmery.h"
 #include "alokacia.h"
 #include "jadra/jadra.h"
 #include "koniec.h"
@@ -37,7 +37,7 @@ void Matica::uvolni() { alokacia::uvolniRiadky(prvky, riadky); }
 
 Matica& Matica::operator=(const Matica& S) {
   if (&S == this) return *this;
-  overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
+  rozmery::overPriradenie(riadky, stlpce, S.riadky, S.stlpce);
   kopirujPrvky(S);
   return *this;
 }
@@ -64,7 +64,7 @@ std::ostream& operator<<(std::ostream& out, const Matica& M) {
 }
 
 Matica operator+(const Matica& L, const Matica& R) {
-  overScitanie(L.riadky, L.stlpce, R.riadky, R.stlpce);
+  rozmery::overScitanie(L.riadky, L.stlpce, R.riadky, R.stlpce);
   Matica VyslMatica(L.riadky, L.stlpce);
   for (std::uint32_t i = 0; i < L.riadky; i++)
     for (std::uint32_t j = 0; j < L.stlpce; j++) VyslMatica.prvky[i][j] = L.prvky[i][j] + R.prvky[i][j];

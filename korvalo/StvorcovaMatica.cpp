@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mocnina/mocnina.h"
-#include "Rozmery.h"
+#include "rozmery.h"
 #include "koniec.h"
 
 namespace {
@@ -43,7 +43,7 @@ StvorcovaMatica& StvorcovaMatica::operator=(const Matica& S) {
   if (&S == this) return *this;
   if (S.pocetRiadkov() != S.pocetStlpcov())
     koniec::ukonciBeh("\nTato obdlznikova matica sa neda previest na stvorcovu!");
-  overPriradenie(riadky, stlpce, S.pocetRiadkov(), S.pocetStlpcov());
+  rozmery::overPriradenie(riadky, stlpce, S.pocetRiadkov(), S.pocetStlpcov());
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = S.prvok(i, j);
   return *this;

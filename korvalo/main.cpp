@@ -1,3 +1,3 @@
-#include "Program.h"
+#include "program.h"
 
-int main() { return spustiKorvalo(); }
+int main() { return program::spustiKorvalo(); }

@@ -1,3 +1,3 @@
-#include "Program.h"
+#include "program.h"
 
-int main() { return spustiTesmiru(); }
+int main() { return program::spustiTesmiru(); }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "Fuzz.h"
-#include "Pamat.h"
-#include "Program.h"
+#include "pamat.h"
+#include "program.h"
 #include "Vystup.h"
 #include "Zachytenie.h"
 
@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream subor(vstup.subor);
   std::istringstream klavesnica(vstup.odpoved);
   Zachytenie zachytenie;
-  MaticeBehu matice;
+  program::MaticeBehu matice;
   const auto status = Zachytenie::spusti([&] {
-    nacitajMatice(subor, matice);
-    OVER(dokonciBeh(matice, klavesnica) == 0);
+    program::nacitajMatice(subor, matice);
+    OVER(program::dokonciBeh(matice, klavesnica) == 0);
   });
   OVER(!status || *status == 1);
   const std::string vypis = zachytenie.vypis();

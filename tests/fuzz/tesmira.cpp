@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Fuzz.h"
-#include "Program.h"
+#include "program.h"
 #include "Vystup.h"
 #include "Zachytenie.h"
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream subor(vstup.subor);
   std::istringstream klavesnica(vstup.odpoved);
   Zachytenie zachytenie;
-  const auto status = Zachytenie::spusti([&] { OVER(dokonciBeh(nacitajMaticu(subor), klavesnica) == 0); });
+  const auto status = Zachytenie::spusti([&] { OVER(program::dokonciBeh(program::nacitajMaticu(subor), klavesnica) == 0); });
   OVER(!status || *status == 1);
   const std::string vypis = zachytenie.vypis();
   if (!podlaZmluvy(Vystup(vypis, status.has_value()))) {

@@ -1,4 +1,4 @@
-#include "Pamat.h"
+#include "pamat.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

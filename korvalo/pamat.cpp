@@ -1,4 +1,4 @@
-#include "Pamat.h"
+#include "pamat.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "program.h"
 
 #include <fstream>
 #include <iostream>
@@ -6,6 +6,8 @@
 #include "cesta.h"
 #include "exponent.h"
 #include "klaves.h"
+
+namespace program {
 
 StatickaMatica nacitajMaticu(std::istream& subor) {
   StatickaMatica A;
@@ -35,3 +37,5 @@ int spustiTesmiru() {
   in.close();
   return dokonciBeh(A, std::cin);
 }
+
+}  // namespace program

@@ -5,6 +5,8 @@
 
 #include "StatickaMatica.h"
 
+namespace program {
+
 // The whole run as main starts it; returns the exit status of a normal end.
 int spustiTesmiru();
 
@@ -13,3 +15,5 @@ StatickaMatica nacitajMaticu(std::istream& subor);
 
 // The rest of the run once the file is closed: ask for k on `klavesnica`, print A and its power.
 int dokonciBeh(const StatickaMatica& A, std::istream& klavesnica);
+
+}  // namespace program

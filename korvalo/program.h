@@ -7,6 +7,8 @@
 #include "KomplexnaMatica.h"
 #include "StvorcovaMatica.h"
 
+namespace program {
+
 // The four matrices of a run, created in the order A, B, KA, KB and so destroyed in reverse.
 struct MaticeBehu {
   std::unique_ptr<StvorcovaMatica> A;
@@ -23,3 +25,5 @@ void nacitajMatice(std::istream& in, MaticeBehu& matice);
 
 // The rest of the run once the file is closed: the exponent, the power and the eight operations.
 int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica);
+
+}  // namespace program

@@ -1,14 +1,16 @@
-#include "Program.h"
+#include "program.h"
 
 #include <fstream>
 #include <iostream>
 #include <new>
 
-#include "Pamat.h"
+#include "pamat.h"
 #include "cesta.h"
 #include "exponent.h"
 #include "klaves.h"
 #include "koniec.h"
+
+namespace program {
 
 namespace {
 
@@ -96,3 +98,5 @@ int spustiKorvalo() {
   in.close();
   return dokonciBeh(matice, std::cin);
 }
+
+}  // namespace program
