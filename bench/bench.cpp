@@ -3,11 +3,12 @@
 // into ratios. A power too slow to run straight is estimated from its reference product (label).
 #include <benchmark/benchmark.h>
 
-#include "Alokacie.h"
+#include "Sledovanie.h"
 #include "PohladyKorvala.h"
 #include "PohladyTesmiry.h"
-#include "Referencia.h"
-#include "Vzorky.h"
+#include "Husta.h"
+#include "referencia.h"
+#include "vzorky.h"
 #include "mocnina/vlakna.h"
 #include "obycajny.h"
 #include "strop.h"
@@ -39,10 +40,10 @@ struct Komplexna : KomplexnaPohlad {
 constexpr std::uint32_t N = MAX_ROZMER;
 
 void tesmiraSucinReferencia(benchmark::State& stav) {
-  const Husta<float> a = husta(ortogonalna(N, 1), N);
+  const Husta<float> a = husta(vzorky::ortogonalna(N, 1), N);
   Husta<float> v(N);
   for (auto _ : stav) {
-    referencnySucin<float>(a.riadky.data(), a.riadky.data(), v.riadky.data(), N, N, N);
+    referencia::sucin<float>(a.riadky.data(), a.riadky.data(), v.riadky.data(), N, N, N);
     benchmark::DoNotOptimize(v);
     benchmark::ClobberMemory();
   }
@@ -50,7 +51,7 @@ void tesmiraSucinReferencia(benchmark::State& stav) {
 BENCHMARK(tesmiraSucinReferencia)->Name("tesmira_sucin_20/referencia");
 
 void tesmiraSucinObycajny(benchmark::State& stav) {
-  const Husta<float> x = husta(ortogonalna(N, 1), N);
+  const Husta<float> x = husta(vzorky::ortogonalna(N, 1), N);
   Pole20 a;
   Pole20 v;
   for (std::uint32_t i = 0; i < N; i++)
@@ -64,7 +65,7 @@ void tesmiraSucinObycajny(benchmark::State& stav) {
 BENCHMARK(tesmiraSucinObycajny)->Name("tesmira_sucin_20/obycajny");
 
 void tesmiraSucin(benchmark::State& stav) {
-  const StatickaMatica a = staticka(ortogonalna(N, 1), N);
+  const StatickaMatica a = staticka(vzorky::ortogonalna(N, 1), N);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
 BENCHMARK(tesmiraSucin)->Name("tesmira_sucin_20/rychly");
@@ -73,7 +74,7 @@ BENCHMARK(tesmiraSucin)->Name("tesmira_sucin_20/rychly");
 // two rows is bound by the latency of its 20 dependent additions.
 void tesmiraKrokBloku(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
-  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
+  const StatickaMatica x = staticka(vzorky::ortogonalna(N, 3), N);
   StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
   StatickaMatica v = p;
   StatickaMatica* z = &p;
@@ -88,7 +89,7 @@ BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)-
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
-  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
+  const StatickaMatica x = staticka(vzorky::ortogonalna(N, 3), N);
   StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
   StatickaMatica v = p;
   for (auto _ : stav) {
@@ -99,32 +100,32 @@ void tesmiraKrokNezavisly(benchmark::State& stav) {
 BENCHMARK(tesmiraKrokNezavisly)->Name("tesmira_krok_nezavisly")->Arg(1)->Arg(2)->Arg(4)->Arg(20);
 
 void tesmiraMocninaReferencia(benchmark::State& stav) {
-  const Husta<float> x = husta(ortogonalna(N, 3), N);
-  for (auto _ : stav) benchmark::DoNotOptimize(referencnaMocnina(x, stav.range(0)));
+  const Husta<float> x = husta(vzorky::ortogonalna(N, 3), N);
+  for (auto _ : stav) benchmark::DoNotOptimize(referencia::mocnina(x, stav.range(0)));
 }
 BENCHMARK(tesmiraMocninaReferencia)->Name("tesmira_mocnina_husta/referencia")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void tesmiraMocnina(benchmark::State& stav) {
-  const StatickaMatica x = staticka(ortogonalna(N, 3), N);
+  const StatickaMatica x = staticka(vzorky::ortogonalna(N, 3), N);
   for (auto _ : stav) benchmark::DoNotOptimize(x.umocni(static_cast<std::int32_t>(stav.range(0))));
 }
 BENCHMARK(tesmiraMocnina)->Name("tesmira_mocnina_husta/rychly")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void tesmiraObrovska(benchmark::State& stav, Druh druh) {
-  const StatickaMatica x = staticka(opakujucaSa(N, druh), N);
+  const StatickaMatica x = staticka(vzorky::opakujucaSa(N, druh), N);
   for (auto _ : stav) benchmark::DoNotOptimize(x.umocni(2147483647));
   stav.SetLabel("odhad:tesmira_sucin_20/referencia*2147483646");
 }
-BENCHMARK_CAPTURE(tesmiraObrovska, rastie, Druh::rastie)->Name("tesmira_k2147483647_pretecie/rychly")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tesmiraObrovska, klesa, Druh::klesa)->Name("tesmira_k2147483647_klesne/rychly")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tesmiraObrovska, permutacia, Druh::permutacia)->Name("tesmira_k2147483647_permutacia/rychly")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tesmiraObrovska, rastie, vzorky::Druh::rastie)->Name("tesmira_k2147483647_pretecie/rychly")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tesmiraObrovska, klesa, vzorky::Druh::klesa)->Name("tesmira_k2147483647_klesne/rychly")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tesmiraObrovska, permutacia, vzorky::Druh::permutacia)->Name("tesmira_k2147483647_permutacia/rychly")->Unit(benchmark::kMillisecond);
 
 void korvaloSucinReferencia(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 4), n);
-  Realna v(ortogonalna(n, 5), n);
+  const Realna a(vzorky::ortogonalna(n, 4), n);
+  Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
-    referencnySucin<Prvok>(a.riadky(), a.riadky(), v.riadky(), n, n, n);
+    referencia::sucin<Prvok>(a.riadky(), a.riadky(), v.riadky(), n, n, n);
     benchmark::ClobberMemory();
   }
 }
@@ -145,7 +146,7 @@ class JednoVlakno {
 void korvaloSucin(benchmark::State& stav) {
   const JednoVlakno jedno;
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 4), n);
+  const Realna a(vzorky::ortogonalna(n, 4), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
 BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(101)->Arg(299)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -153,8 +154,8 @@ BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(10
 // The kernel alone, into a matrix that exists: the product above also allocates its rows.
 void korvaloJadro(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 4), n);
-  Realna v(ortogonalna(n, 5), n);
+  const Realna a(vzorky::ortogonalna(n, 4), n);
+  Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
     nasobDo(a, a, v);
     benchmark::ClobberMemory();
@@ -165,7 +166,7 @@ BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Unit(benchmar
 // A large product in panels of rows on every core the process may use, against one thread.
 void korvaloSucinVlakna(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 4), n);
+  const Realna a(vzorky::ortogonalna(n, 4), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
   stav.SetLabel("odhad:korvalo_sucin/rychly/" + std::to_string(n) + "*1");
 }
@@ -176,24 +177,24 @@ std::int32_t exponentPre(std::uint32_t n) { return n == 20 ? 2001 : n == 100 ? 2
 
 void korvaloMocninaReferencia(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 6), n);
+  const Realna a(vzorky::ortogonalna(n, 6), n);
   Husta<Prvok> x(n);
   for (std::uint32_t i = 0; i < n; i++)
     for (std::uint32_t j = 0; j < n; j++) x.at(i, j) = a.prvok(i, j);
-  for (auto _ : stav) benchmark::DoNotOptimize(referencnaMocnina(x, exponentPre(n)));
+  for (auto _ : stav) benchmark::DoNotOptimize(referencia::mocnina(x, exponentPre(n)));
 }
 BENCHMARK(korvaloMocninaReferencia)->Name("korvalo_mocnina/referencia")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void korvaloMocnina(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(ortogonalna(n, 6), n);
+  const Realna a(vzorky::ortogonalna(n, 6), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a.umocni(exponentPre(n)));
 }
 BENCHMARK(korvaloMocnina)->Name("korvalo_mocnina/rychly")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void komplexnySucinReferencia(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Komplexna a(ortogonalna(n, 7), n);
+  const Komplexna a(vzorky::ortogonalna(n, 7), n);
   std::vector<Komplex> v(std::size_t{n} * n);
   for (auto _ : stav) {
     for (std::uint32_t i = 0; i < n; i++)
@@ -209,14 +210,14 @@ BENCHMARK(komplexnySucinReferencia)->Name("korvalo_komplexny_sucin/referencia")-
 
 void komplexnySucin(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Komplexna a(ortogonalna(n, 7), n);
+  const Komplexna a(vzorky::ortogonalna(n, 7), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
 BENCHMARK(komplexnySucin)->Name("korvalo_komplexny_sucin/rychly")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Array allocations made by one step of the power: the difference between 12 and 2 products.
 void alokacieNaKrok(benchmark::State& stav) {
-  const Realna a(ortogonalna(20, 8), 20);
+  const Realna a(vzorky::ortogonalna(20, 8), 20);
   double naKrok = 0;
   for (auto _ : stav) {
     const Sledovanie dva;

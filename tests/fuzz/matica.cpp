@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Fuzz.h"
-#include "Text.h"
+#include "text.h"
 #include "KomplexnaMatica.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OVER(in.fail());  // the run ends for a failed stream and for nothing else
   } else {
     OVER(!in.fail());
-    const std::string vypis = vytlac(M);
+    const std::string vypis = text::vytlac(M);
     if (citatelna(M.pocetRiadkov(), M.pocetStlpcov(), [&](std::uint32_t i, std::uint32_t j) { return M.prvok(i, j); })) {
       std::istringstream znova(vypis);
       Matica N(riadky, stlpce);
       znova >> N;
-      OVER(vytlac(N) == vypis);
+      OVER(text::vytlac(N) == vypis);
     }
   }
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OVER(kin.fail());
   } else {
     OVER(!kin.fail());
-    vytlac(K * K);
+    text::vytlac(K * K);
   }
   return 0;
 }

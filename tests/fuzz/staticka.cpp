@@ -3,7 +3,7 @@
 
 #include "Fuzz.h"
 #include "PohladyTesmiry.h"
-#include "Text.h"
+#include "text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Zachytenie zachytenie;
@@ -12,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (skonciloChybou([&] { in >> M; })) return 0;
   const StatickaPohlad p(M);
   OVER(p.r() <= MAX_ROZMER && p.c() <= MAX_ROZMER);
-  const std::string text = vytlac(M);
+  const std::string text = text::vytlac(M);
   if (citatelna(p.r(), p.c(), [&](std::uint32_t i, std::uint32_t j) { return p.at(i, j); })) {
     std::istringstream znova(std::to_string(p.r()) + " " + std::to_string(p.c()) + text);
     StatickaMatica N;
     znova >> N;
-    OVER(vytlac(N) == text);
+    OVER(text::vytlac(N) == text);
   }
   const std::int32_t k = size > 0 ? data[size - 1] % 8 : 2;
-  const bool chyba = skonciloChybou([&] { vytlac(M.umocni(k)); });
+  const bool chyba = skonciloChybou([&] { text::vytlac(M.umocni(k)); });
   OVER(chyba == (p.r() != p.c()));
   return 0;
 }

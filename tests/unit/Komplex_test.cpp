@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "PohladyKorvala.h"
-#include "Text.h"
+#include "text.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(KomplexCitanie, FollowsTheComplexSyntax) {
     SCOPED_TRACE(p.text);
     std::istringstream in;
     Komplex z(9, 9);
-    citaj(in, p.text, z);
+    text::citaj(in, p.text, z);
     EXPECT_EQ(!in.fail(), p.dobry);
     EXPECT_EQ(Pohlad(z).r(), p.re);
     EXPECT_EQ(Pohlad(z).i(), p.im);
@@ -65,7 +65,7 @@ TEST(KomplexCitanie, FailsOnASignWithoutDigitsAndOnWords) {
     SCOPED_TRACE(text);
     std::istringstream in;
     Komplex z;
-    EXPECT_TRUE(citaj(in, text, z).fail());
+    EXPECT_TRUE(text::citaj(in, text, z).fail());
   }
 }
 
@@ -74,7 +74,7 @@ TEST(KomplexCitanie, ReturnsAtOnceAtTheEndOrAfterAFailure) {
     SCOPED_TRACE(text);
     std::istringstream in;
     Komplex z(9, 9);
-    EXPECT_TRUE(citaj(in, text, z).fail());
+    EXPECT_TRUE(text::citaj(in, text, z).fail());
     EXPECT_EQ(Pohlad(z).r(), 9);
     EXPECT_EQ(Pohlad(z).i(), 9);
   }
@@ -117,11 +117,11 @@ TEST(KomplexTlac, WritesFixedWidthFields) {
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.text);
-    EXPECT_EQ(vytlac(Komplex(p.re, p.im)), p.text);
+    EXPECT_EQ(text::vytlac(Komplex(p.re, p.im)), p.text);
   }
   // NaN is not zero and not above zero.
-  EXPECT_EQ(vytlac(Komplex(0, nan)).size(), 5 + 8 + 1u);
-  EXPECT_EQ(vytlac(Komplex(nan, 0)).substr(6), "         ");
+  EXPECT_EQ(text::vytlac(Komplex(0, nan)).size(), 5 + 8 + 1u);
+  EXPECT_EQ(text::vytlac(Komplex(nan, 0)).substr(6), "         ");
 }
 
 TEST(KomplexTlac, LeavesFixedTwoDecimalsAndNoPlusSign) {
@@ -154,7 +154,7 @@ TEST(KomplexAritmetika, AddsMultipliesAndConjugates) {
   }
   const Pohlad zdruzene(Komplex(5, 0).zdruzene());
   EXPECT_TRUE(std::signbit(zdruzene.i()));
-  EXPECT_EQ(vytlac(Komplex(5, 0).zdruzene()), "  5.00         ");
+  EXPECT_EQ(text::vytlac(Komplex(5, 0).zdruzene()), "  5.00         ");
 }
 
 TEST(KomplexAritmetika, RoundsEachProductBeforeTheDifference) {

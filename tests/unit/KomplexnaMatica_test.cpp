@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "UvolnenieRiadkov.h"
+#include "uvolnenie.h"
 #include "Beh.h"
 #include "PohladyKorvala.h"
-#include "Text.h"
+#include "text.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using Pohlad = KomplexnaPohlad;
 KomplexnaMatica komplexna(std::uint32_t n, const std::string& prvky) {
   KomplexnaMatica M(n);
   std::istringstream in;
-  citaj(in, prvky, M);
+  text::citaj(in, prvky, M);
   return M;
 }
 
@@ -66,13 +66,13 @@ TEST_F(KomplexnaMaticaTest, CompoundAssignmentsWorkOnTheLeftOperand) {
 }
 
 TEST_F(KomplexnaMaticaTest, PrintsEachElementFollowedByThreeBlanks) {
-  const std::string nacitana = vytlac(komplexna(2, "1+2i 3 i -4i\n"));
+  const std::string nacitana = text::vytlac(komplexna(2, "1+2i 3 i -4i\n"));
   EXPECT_EQ(nacitana, "\n    1.00   +2.00i     3.00            \n            1.00i           -4.00i   \n");
-  EXPECT_EQ(vytlac(komplexna(2, "1+2i 3\ni -4i\n")), nacitana);
-  EXPECT_EQ(vytlac(komplexna(2, "1+2i 3 i -4i")), nacitana);  // ends with i: the end is no failure
+  EXPECT_EQ(text::vytlac(komplexna(2, "1+2i 3\ni -4i\n")), nacitana);
+  EXPECT_EQ(text::vytlac(komplexna(2, "1+2i 3 i -4i")), nacitana);  // ends with i: the end is no failure
   const std::string nula = "    0.00              0.00            \n";  // 38 characters
-  EXPECT_EQ(vytlac(KomplexnaMatica(2)), "\n" + nula + nula);
-  EXPECT_EQ(vytlac(KomplexnaMatica(0)), "\n");
+  EXPECT_EQ(text::vytlac(KomplexnaMatica(2)), "\n" + nula + nula);
+  EXPECT_EQ(text::vytlac(KomplexnaMatica(0)), "\n");
   std::ostringstream out;
   out << std::showpos << KomplexnaMatica(0) << 2.5;
   EXPECT_EQ(out.str(), "\n+2.50");
@@ -113,7 +113,7 @@ TEST_F(KomplexnaMaticaTest, DefaultConstructedHasNoStorage) {
   const KomplexnaMatica M;
   EXPECT_EQ(M.pocetRiadkov(), 0u);
   EXPECT_EQ(M.pocetStlpcov(), 0u);
-  EXPECT_EQ(vytlac(M), "\n");
+  EXPECT_EQ(text::vytlac(M), "\n");
 }
 
 TEST(KomplexnaMaticaPamat, KeepsItsOwnRowsAndReleasesThemOnce) {
@@ -128,7 +128,7 @@ TEST(KomplexnaMaticaPamat, KeepsItsOwnRowsAndReleasesThemOnce) {
 }
 
 TEST(KomplexnaMaticaPamat, ReleasesWhatItHasWhenARowCannotBeAllocated) {
-  overUvolnenieRiadkov([] { KomplexnaMatica(3); }, 4);
+  uvolnenie::riadkov([] { KomplexnaMatica(3); }, 4);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <vector>
 
-#include "Jadra.h"
-#include "Nahodne.h"
+#include "KazdeJadro.h"
+#include "NaVlaknach.h"
+#include "nahodne.h"
+#include "Podiel.h"
 #include "PohladyKorvala.h"
-#include "Referencia.h"
-#include "Vzorky.h"
+#include "Husta.h"
+#include "referencia.h"
+#include "vzorky.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ Pole sucin(const Matica& L, const Matica& R) {
   const Pole l = husta(L);
   const Pole r = husta(R);
   Pole v(l.n, r.c);
-  referencnySucin<Prvok>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
+  referencia::sucin<Prvok>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
   return v;
 }
 
@@ -38,12 +41,12 @@ void porovnaj(const Matica& M, const Pole& referencia, Podiel* podiel = nullptr)
     for (std::uint32_t j = 0; j < c; j++) {
       const Prvok r = referencia.prvky[std::size_t{i} * c + j];
       if (podiel != nullptr) podiel->zapocitaj(r);
-      ASSERT_TRUE(rovnakeAkoReferencia(M.prvok(i, j), r)) << i << "," << j;
+      ASSERT_TRUE(referencia::rovnake(M.prvok(i, j), r)) << i << "," << j;
     }
 }
 
 auto nahodne(std::mt19937& g) {
-  return [&g](std::uint32_t, std::uint32_t) { return nahodnaHodnota<Prvok>(g); };
+  return [&g](std::uint32_t, std::uint32_t) { return nahodne::hodnota<Prvok>(g); };
 }
 
 auto zVektora(std::uint32_t n, const std::vector<Prvok>& x) {
@@ -57,7 +60,7 @@ MATICE_NA_KAZDOM_JADRE(MaticaBity);
 // on one thread and in panels of rows on two, three and all (fewer rows than threads included).
 TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(1);
-  for (unsigned vlakien : POCTY_VLAKIEN) {
+  for (unsigned vlakien : NaVlaknach::POCTY) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t r : {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u})
       for (std::uint32_t m : {0u, 1u, 7u, 8u, 33u})
@@ -88,19 +91,19 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
 // and on all.
 TEST_P(MaticaBity, PowersPastABlockOfTheInnerDimensionMatchTheStraightforwardLoops) {
   const std::uint32_t n = jadra::VNUTORNY_BLOK + jadra::RIADKOV_BLOKU - 20;
-  const std::vector<Prvok> x = skalovana(n, 500);
+  const std::vector<Prvok> x = vzorky::skalovana(n, 500);
   for (unsigned vlakien : {1u, 0u}) {
     SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);
     const NaVlaknach naVlaknach(vlakien);
     const StvorcovaZ X(n, zVektora(n, x));
-    porovnaj(X.umocni(3), referencnaMocnina(husta(X), 3));
+    porovnaj(X.umocni(3), referencia::mocnina(husta(X), 3));
   }
 }
 
 TEST_P(MaticaBity, ComplexProductMatchesTheStraightforwardLoops) {
   std::mt19937 g(3);
   const auto nahodny = [&g](std::uint32_t, std::uint32_t) {
-    return Komplex(nahodnaHodnota<float>(g), nahodnaHodnota<float>(g));
+    return Komplex(nahodne::hodnota<float>(g), nahodne::hodnota<float>(g));
   };
   for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 33u, 64u}) {
     SCOPED_TRACE(n);
@@ -111,8 +114,8 @@ TEST_P(MaticaBity, ComplexProductMatchesTheStraightforwardLoops) {
       for (std::uint32_t j = 0; j < n; j++) {
         Komplex Suma(0, 0);
         for (std::uint32_t k = 0; k < n; k++) Suma = Suma + L.at(i, k) * R.at(k, j);
-        ASSERT_TRUE(rovnakeAkoReferencia(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
-        ASSERT_TRUE(rovnakeAkoReferencia(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
+        ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
+        ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
       }
   }
 }

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "UvolnenieRiadkov.h"
+#include "uvolnenie.h"
 #include "Beh.h"
 #include "Matice.h"
 
@@ -16,7 +16,7 @@ TEST_F(MaticaTest, StartsWithZerosOfItsSize) {
   ocakavaj(Matica(2, 3), 2, 3, {0, 0, 0, 0, 0, 0});
   EXPECT_FALSE(std::signbit(Matica(1, 1).prvok(0, 0)));
   ocakavaj(Matica(), 0, 0, {});
-  EXPECT_EQ(vytlac(Matica()), "\n");
+  EXPECT_EQ(text::vytlac(Matica()), "\n");
 }
 
 TEST_F(MaticaTest, ReadsElementsRowByRowWhateverTheLines) {
@@ -65,7 +65,7 @@ TEST_F(MaticaTest, PrintsRowsOfEightWideFields) {
   };
   for (const auto& [M, text] : pripady) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(vytlac(M), text);
+    EXPECT_EQ(text::vytlac(M), text);
   }
   std::ostringstream out;
   out << Matica(0, 0) << 2.5;
@@ -76,10 +76,10 @@ TEST_F(MaticaTest, AddsAndMultiplies) {
   const Matica A = matica(2, 2, "1 2 3 4");
   ocakavaj(A + A, 2, 2, {2, 4, 6, 8});
   ocakavaj(A * A, 2, 2, {7, 10, 15, 22});
-  EXPECT_EQ(vytlac(A * A), "\n      7.00   10.00\n     15.00   22.00\n");
+  EXPECT_EQ(text::vytlac(A * A), "\n      7.00   10.00\n     15.00   22.00\n");
   const Matica C = matica(2, 3, "1 2 3 4 5 6") * matica(3, 1, "1 0 1");
   ocakavaj(C, 2, 1, {4, 10});
-  EXPECT_EQ(vytlac(C), "\n      4.00\n     10.00\n");
+  EXPECT_EQ(text::vytlac(C), "\n      4.00\n     10.00\n");
   ocakavaj(matica(2, 3, "1 2 3 4 5 6") * Matica(3, 4), 2, 4, {0, 0, 0, 0, 0, 0, 0, 0});
   ocakavaj(Matica(0, 0) + Matica(0, 0), 0, 0, {});
   ocakavaj(Matica(0, 0) * Matica(0, 0), 0, 0, {});
@@ -134,7 +134,7 @@ TEST_F(MaticaTest, CountsAndElementsTakeTheRowFirst) {
   const Prvok ocakavane[2][3] = {{1, 2, 3}, {4, 5, 6}};
   for (std::uint32_t i = 0; i < 2; i++)
     for (std::uint32_t j = 0; j < 3; j++) EXPECT_EQ(A.prvok(i, j), ocakavane[i][j]) << i << "," << j;
-  EXPECT_EQ(vytlac(A), "\n      1.00    2.00    3.00\n      4.00    5.00    6.00\n");
+  EXPECT_EQ(text::vytlac(A), "\n      1.00    2.00    3.00\n      4.00    5.00    6.00\n");
 }
 
 TEST_F(MaticaTest, RefusesSourcesSmallerThanTheTarget) {
@@ -168,7 +168,7 @@ TEST(MaticaPamat, AllocatesRowPointersThenEachRowAndReleasesEachOnce) {
 }
 
 TEST(MaticaPamat, ReleasesWhatItHasWhenARowCannotBeAllocated) {
-  overUvolnenieRiadkov([] { Matica(3, 2); }, 4);
+  uvolnenie::riadkov([] { Matica(3, 2); }, 4);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Matica.h"
-#include "Text.h"
+#include "text.h"
 
 inline Matica matica(std::uint32_t r, std::uint32_t c, const std::string& prvky) {
   Matica M(r, c);
   std::istringstream in;
-  citaj(in, prvky, M);
+  text::citaj(in, prvky, M);
   return M;
 }
 

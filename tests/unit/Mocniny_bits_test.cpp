@@ -4,18 +4,49 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "Jadra.h"
-#include "Nahodne.h"
+#include "KazdeJadro.h"
+#include "NaVlaknach.h"
+#include "nahodne.h"
+#include "Podiel.h"
 #include "PohladyKorvala.h"
 #include "PohladyTesmiry.h"
-#include "Referencia.h"
-#include "Vzorky.h"
+#include "Husta.h"
+#include "referencia.h"
+#include "vzorky.h"
 
 namespace {
+
+// A table of powers must compare mostly finite, non-zero values, or it could not tell a wrong bit.
+inline void overPodiel(const Podiel& podiel) {
+  EXPECT_GE(podiel.hodnota(), 0.9);
+  ::testing::Test::RecordProperty("finite_non_zero_share", ::testing::PrintToString(podiel.hodnota()));
+  std::cout << "finite, non-zero share of the compared elements: " << podiel.hodnota() << " of " << podiel.porovnane
+            << "\n";
+}
+
+// The power tables of the bit tests: every bounded kind of sample at each size of `rozmery` (seed
+// `semeno` + n), each exponent of `exponenty(n)`. `porovnaj(x, n, k, podiel)` compares the k-th
+// power of the n x n sample x and counts what it compared into `podiel` (null for k = 0: the
+// identity has no arithmetic to check). Ends with the share check.
+template <class Porovnaj>
+void tabulkaMocnin(const std::vector<std::uint32_t>& rozmery, std::uint32_t semeno,
+                   std::vector<std::int32_t> (*exponenty)(std::uint32_t n), Porovnaj porovnaj) {
+  Podiel podiel;
+  for (const vzorky::Rodina& rodina : vzorky::OHRANICENE)
+    for (std::uint32_t n : rozmery) {
+      const std::vector<double> x = rodina.vzorka(n, semeno + n);
+      for (std::int32_t k : exponenty(n)) {
+        SCOPED_TRACE(::testing::Message() << rodina.nazov << " n=" << n << " k=" << k);
+        porovnaj(x, n, k, k == 0 ? nullptr : &podiel);
+      }
+    }
+  overPodiel(podiel);
+}
 
 // Compares every element of `skutocny(i, j)` with the reference, counting into `podiel`.
 template <class T, class Prvok>
@@ -26,7 +57,7 @@ void porovnajPrvky(std::uint32_t riadky, std::uint32_t stlpce, Prvok skutocny, c
       const bool vnutri = i < referencia.n && j < referencia.n;
       const T r = vnutri ? referencia.at(i, j) : T(0);
       if (podiel != nullptr && vnutri) podiel->zapocitaj(r);
-      ASSERT_TRUE(rovnakeAkoReferencia(skutocny(i, j), r)) << i << "," << j << ": " << skutocny(i, j) << " vs " << r;
+      ASSERT_TRUE(referencia::rovnake(skutocny(i, j), r)) << i << "," << j << ": " << skutocny(i, j) << " vs " << r;
     }
 }
 
@@ -40,7 +71,7 @@ struct Tesmira {
     ASSERT_EQ(Y.r(), x.n);
     ASSERT_EQ(Y.c(), x.n);
     porovnajPrvky(MAX_ROZMER, MAX_ROZMER, [&](std::uint32_t i, std::uint32_t j) { return Y.at(i, j); },
-                  referencnaMocnina(x, k), podiel);
+                  referencia::mocnina(x, k), podiel);
   }
   static std::vector<std::uint32_t> ohraniceneRozmery() {
     std::vector<std::uint32_t> rozmery;
@@ -64,7 +95,7 @@ struct Korvalo {
     const StvorcovaMatica Y = X.umocni(k);
     ASSERT_EQ(Y.pocetRiadkov(), x.n);
     ASSERT_EQ(Y.pocetStlpcov(), x.n);
-    porovnajPrvky(x.n, x.n, [&](std::uint32_t i, std::uint32_t j) { return Y.prvok(i, j); }, referencnaMocnina(x, k),
+    porovnajPrvky(x.n, x.n, [&](std::uint32_t i, std::uint32_t j) { return Y.prvok(i, j); }, referencia::mocnina(x, k),
                   podiel);
   }
   static std::vector<std::uint32_t> ohraniceneRozmery() {
@@ -133,16 +164,16 @@ TYPED_TEST(MocninyBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
 // bits on every thread count, for bounded matrices and for one whose top rows cycle (a
 // permutation block) while the others never repeat (a rotation block).
 TYPED_TEST(MocninyBity, PowersOnThreadsMatchTheStraightforwardLoops) {
-  for (unsigned vlakien : POCTY_VLAKIEN) {
+  for (unsigned vlakien : NaVlaknach::POCTY) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t n : TypeParam::rozmeryNaVlaknach())
       for (std::int32_t k : TypeParam::exponentyNaVlaknach()) {
         SCOPED_TRACE(testing::Message() << vlakien << " threads, orthogonal n=" << n << " k=" << k);
-        TypeParam::porovnaj(TestFixture::zVzorky(n, ortogonalna(n, TypeParam::SEMENO + 200 + n)), k);
+        TypeParam::porovnaj(TestFixture::zVzorky(n, vzorky::ortogonalna(n, TypeParam::SEMENO + 200 + n)), k);
       }
     for (std::int32_t k : {2, 3, 4, 1001, 10007}) {
       SCOPED_TRACE(testing::Message() << vlakien << " threads, permutation and rotation blocks, k=" << k);
-      TypeParam::porovnaj(TestFixture::zVzorky(5, zmiesana()), k);
+      TypeParam::porovnaj(TestFixture::zVzorky(5, vzorky::zmiesana()), k);
     }
   }
 }
@@ -155,7 +186,7 @@ TYPED_TEST(MocninyBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
     for (std::int32_t k : {2, 3, 4, 5}) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
       Husta<T> x(n);
-      for (T& p : x.prvky) p = nahodnaHodnota<T>(g);
+      for (T& p : x.prvky) p = nahodne::hodnota<T>(g);
       TypeParam::porovnaj(x, k);
     }
 }
@@ -230,7 +261,7 @@ TYPED_TEST(MocninyBity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
        })},
       {"cycle with the last element halved", cyklusAPolovica(n - 1)},
       {"cycle with the first element halved", cyklusAPolovica(0)}};
-  for (unsigned vlakien : POCTY_VLAKIEN) {
+  for (unsigned vlakien : NaVlaknach::POCTY) {
     const NaVlaknach naVlaknach(vlakien);
     for (const Pripad& p : pripady)
       for (std::int32_t k : {2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 38, 39, 40, 41, 150, 151, 1100}) {

@@ -4,10 +4,13 @@
 
 #include <vector>
 
-#include "Jadra.h"
-#include "Nahodne.h"
+#include "KazdeJadro.h"
+#include "NaVlaknach.h"
+#include "nahodne.h"
+#include "Podiel.h"
 #include "PohladyTesmiry.h"
-#include "Referencia.h"
+#include "Husta.h"
+#include "referencia.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ StatickaMatica zPola(const Pole& p) {
 
 Pole sucin(const Pole& a, const Pole& b) {
   Pole v(a.n);
-  referencnySucin<float>(a.riadky.data(), b.riadky.data(), v.riadky.data(), a.n, a.n, a.n);
+  referencia::sucin<float>(a.riadky.data(), b.riadky.data(), v.riadky.data(), a.n, a.n, a.n);
   return v;
 }
 
@@ -33,13 +36,13 @@ void porovnaj(const StatickaMatica& M, const Pole& referencia, Podiel* podiel = 
     for (std::uint32_t j = 0; j < MAX_ROZMER; j++) {
       const float r = i < n && j < n ? referencia.at(i, j) : 0.0f;
       if (podiel != nullptr && i < n && j < n) podiel->zapocitaj(r);
-      ASSERT_TRUE(rovnakeAkoReferencia(s.at(i, j), r)) << i << "," << j << ": " << s.at(i, j) << " vs " << r;
+      ASSERT_TRUE(referencia::rovnake(s.at(i, j), r)) << i << "," << j << ": " << s.at(i, j) << " vs " << r;
     }
 }
 
 Pole nahodna(std::mt19937& g, std::uint32_t n) {
   Pole p(n);
-  for (float& x : p.prvky) x = nahodnaHodnota<float>(g);
+  for (float& x : p.prvky) x = nahodne::hodnota<float>(g);
   return p;
 }
 

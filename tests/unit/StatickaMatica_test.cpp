@@ -6,14 +6,14 @@
 
 #include "Beh.h"
 #include "PohladyTesmiry.h"
-#include "Text.h"
+#include "text.h"
 
 namespace {
 
 StatickaMatica zTextu(const std::string& text) {
   std::istringstream in;
   StatickaMatica M;
-  citaj(in, text, M);
+  text::citaj(in, text, M);
   return M;
 }
 
@@ -79,7 +79,7 @@ TEST_F(StatickaMaticaTest, PrintsRowsOfEightWideFields) {
   };
   for (const auto& [subor, vypis] : pripady) {
     SCOPED_TRACE(subor);
-    EXPECT_EQ(vytlac(zTextu(subor)), vypis);
+    EXPECT_EQ(text::vytlac(zTextu(subor)), vypis);
   }
 }
 

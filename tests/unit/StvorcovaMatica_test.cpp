@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "UvolnenieRiadkov.h"
+#include "uvolnenie.h"
 #include "Beh.h"
 #include "Matice.h"
 
@@ -12,7 +12,7 @@ namespace {
 StvorcovaMatica stvorcova(std::uint32_t n, const std::string& prvky) {
   StvorcovaMatica M(n);
   std::istringstream in;
-  citaj(in, prvky, M);
+  text::citaj(in, prvky, M);
   return M;
 }
 
@@ -31,7 +31,7 @@ TEST_F(StvorcovaMaticaTest, RaisesToAPowerByRepeatedProducts) {
   for (int k : {0, 1, 2, 7}) {
     SCOPED_TRACE(k);
     const StvorcovaMatica prazdna(0);
-    EXPECT_EQ(vytlac(prazdna.umocni(k)), "\n");
+    EXPECT_EQ(text::vytlac(prazdna.umocni(k)), "\n");
   }
   EXPECT_EQ(vypis(), "");
 }

@@ -5,12 +5,14 @@
 
 #include <new>
 
-#include "Alokacie.h"
+#include "Sledovanie.h"
+
+namespace uvolnenie {
 
 // Lets each of the `alokacii` allocations of `vytvor` fail in turn: std::bad_alloc must reach the
 // caller with every array allocated before it released again.
 template <class Vytvor>
-void overUvolnenieRiadkov(Vytvor vytvor, long alokacii) {
+void riadkov(Vytvor vytvor, long alokacii) {
   for (long zlyha = 1; zlyha <= alokacii; zlyha++) {
     SCOPED_TRACE(zlyha);
     Sledovanie sledovanie(zlyha);
@@ -18,3 +20,5 @@ void overUvolnenieRiadkov(Vytvor vytvor, long alokacii) {
     EXPECT_EQ(sledovanie.uvolnenia(), zlyha - 1);
   }
 }
+
+}  // namespace uvolnenie

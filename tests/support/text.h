@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+namespace text {
+
 template <class T>
 std::string vytlac(const T& hodnota) {
   std::ostringstream out;
@@ -19,3 +21,5 @@ std::istringstream& citaj(std::istringstream& in, const std::string& text, T& ci
   in >> ciel;
   return in;
 }
+
+}  // namespace text

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace vzorky {
+
 // A random orthogonal n x n matrix, row by row (Gram-Schmidt in double).
 inline std::vector<double> ortogonalna(std::uint32_t n, std::uint32_t semeno) {
   std::mt19937 g(semeno);
@@ -84,3 +86,5 @@ inline std::vector<double> zmiesana() {
   const double s = std::sin(1.0);
   return {0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  1, 0, 0, 0, 0,  0, 0, 0, c, -s,  0, 0, 0, s, c};
 }
+
+}  // namespace vzorky

@@ -1,4 +1,4 @@
-#include "Alokacie.h"
+#include "Sledovanie.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,0 +1,19 @@
+// While alive, every power and every korvalo product runs on a chosen number of threads, however
+// short it is.
+#pragma once
+
+#include "mocnina/vlakna.h"
+
+class NaVlaknach {
+ public:
+  // The thread counts the tables try: one, two, three and all.
+  static constexpr unsigned POCTY[] = {1, 2, 3, 0};
+
+  explicit NaVlaknach(unsigned procesorov) : povodne(vlakna::zamen({procesorov, 0})) {}  // 0: all
+  ~NaVlaknach() { vlakna::zamen(povodne); }
+  NaVlaknach(const NaVlaknach&) = delete;
+  NaVlaknach& operator=(const NaVlaknach&) = delete;
+
+ private:
+  vlakna::Nastavenie povodne;
+};
