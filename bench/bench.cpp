@@ -52,12 +52,12 @@ BENCHMARK(tesmiraSucinReferencia)->Name("tesmira_sucin_20/referencia");
 
 void tesmiraSucinObycajny(benchmark::State& stav) {
   const Husta<float> x = husta(vzorky::ortogonalna(N, 1), N);
-  Pole20 a;
-  Pole20 v;
+  obycajny::Cisla20 a;
+  obycajny::Cisla20 v;
   for (std::uint32_t i = 0; i < N; i++)
     for (std::uint32_t j = 0; j < N; j++) a[i][j] = x.at(i, j);
   for (auto _ : stav) {
-    obycajnySucin(a, a, v);
+    obycajny::sucin(a, a, v);
     benchmark::DoNotOptimize(v);
     benchmark::ClobberMemory();
   }
@@ -111,7 +111,7 @@ void tesmiraMocnina(benchmark::State& stav) {
 }
 BENCHMARK(tesmiraMocnina)->Name("tesmira_mocnina_husta/rychly")->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void tesmiraObrovska(benchmark::State& stav, Druh druh) {
+void tesmiraObrovska(benchmark::State& stav, vzorky::Druh druh) {
   const StatickaMatica x = staticka(vzorky::opakujucaSa(N, druh), N);
   for (auto _ : stav) benchmark::DoNotOptimize(x.umocni(2147483647));
   stav.SetLabel("odhad:tesmira_sucin_20/referencia*2147483646");
@@ -125,7 +125,7 @@ void korvaloSucinReferencia(benchmark::State& stav) {
   const Realna a(vzorky::ortogonalna(n, 4), n);
   Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
-    referencia::sucin<Prvok>(a.riadky(), a.riadky(), v.riadky(), n, n, n);
+    referencia::sucin<RealnyPrvok>(a.riadky(), a.riadky(), v.riadky(), n, n, n);
     benchmark::ClobberMemory();
   }
 }
@@ -178,7 +178,7 @@ std::int32_t exponentPre(std::uint32_t n) { return n == 20 ? 2001 : n == 100 ? 2
 void korvaloMocninaReferencia(benchmark::State& stav) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
   const Realna a(vzorky::ortogonalna(n, 6), n);
-  Husta<Prvok> x(n);
+  Husta<RealnyPrvok> x(n);
   for (std::uint32_t i = 0; i < n; i++)
     for (std::uint32_t j = 0; j < n; j++) x.at(i, j) = a.prvok(i, j);
   for (auto _ : stav) benchmark::DoNotOptimize(referencia::mocnina(x, exponentPre(n)));
@@ -234,7 +234,7 @@ BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 }  // namespace
 
 int main(int argc, char** argv) {
-  registrujStrop();
+  strop::registruj();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,8 @@
 #include "obycajny.h"
 
-void obycajnySucin(const Pole20& a, const Pole20& b, Pole20& v) {
+namespace obycajny {
+
+void sucin(const Cisla20& a, const Cisla20& b, Cisla20& v) {
   for (int i = 0; i < 20; i++)
     for (int j = 0; j < 20; j++) {
       float s = 0.0f;
@@ -8,3 +10,5 @@ void obycajnySucin(const Pole20& a, const Pole20& b, Pole20& v) {
       v[i][j] = s;
     }
 }
+
+}  // namespace obycajny

@@ -2,6 +2,10 @@
 // usual way (-O2, no fused multiply-add), in a file of its own so that only those flags apply.
 #pragma once
 
-using Pole20 = float[20][20];
+namespace obycajny {
 
-void obycajnySucin(const Pole20& a, const Pole20& b, Pole20& v);
+using Cisla20 = float[20][20];
+
+void sucin(const Cisla20& a, const Cisla20& b, Cisla20& v);
+
+}  // namespace obycajny

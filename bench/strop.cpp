@@ -51,10 +51,14 @@ void hodiny(benchmark::State& stav) {
 
 }  // namespace
 
-void registrujStrop() {
+namespace strop {
+
+void registruj() {
   benchmark::RegisterBenchmark("strop/sse2", sse2);
 #if defined(__x86_64__)
   if (jadra::podporovany(jadra::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
 #endif
   benchmark::RegisterBenchmark("hodiny", hodiny);
 }
+
+}  // namespace strop

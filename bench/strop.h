@@ -7,4 +7,8 @@
 // `hodiny` times a cycle (a chain of dependent integer adds). `strop/avx2` and `strop/sse2` time
 // a pair of one vector multiply and one vector add, of 32 and of 16 bytes: what this loop of
 // them reaches, which may stay below the pipes' own rate.
-void registrujStrop();
+namespace strop {
+
+void registruj();
+
+}  // namespace strop

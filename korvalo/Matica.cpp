@@ -23,7 +23,7 @@ Matica::Matica(const Matica& S) : riadky(S.riadky), stlpce(S.stlpce), prvky(null
 Matica::~Matica() { uvolni(); }
 
 void Matica::alokuj() {
-  prvky = alokacia::alokujRiadky<Prvok>(riadky, stlpce);
+  prvky = alokacia::alokujRiadky<RealnyPrvok>(riadky, stlpce);
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = 0.0;
 }
@@ -78,7 +78,7 @@ void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica) {
 bool rovnakeBity(const Matica& A, const Matica& B) {
   if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
   for (std::uint32_t i = 0; i < A.riadky; i++)
-    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(Prvok)) != 0) return false;
+    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(RealnyPrvok)) != 0) return false;
   return true;
 }
 

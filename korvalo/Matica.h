@@ -7,11 +7,11 @@
 
 // GCC's long double is the 80-bit x87 type on Linux and with mingw-w64; the programs compute their
 // real matrices in binary64 on every platform, so that all builds print the same digits.
-using Prvok = double;
+using RealnyPrvok = double;
 
 class Matica {
  public:
-  using Riadky = Prvok**;
+  using Riadky = RealnyPrvok**;
 
   Matica();  // no storage, 0 x 0
   Matica(std::uint32_t r, std::uint32_t c);
@@ -23,7 +23,7 @@ class Matica {
 
   std::uint32_t pocetRiadkov() const { return riadky; }
   std::uint32_t pocetStlpcov() const { return stlpce; }
-  Prvok prvok(std::uint32_t i, std::uint32_t j) const { return prvky[i][j]; }
+  RealnyPrvok prvok(std::uint32_t i, std::uint32_t j) const { return prvky[i][j]; }
 
   friend std::istream& operator>>(std::istream& in, Matica& M);
   friend std::ostream& operator<<(std::ostream& out, const Matica& M);
@@ -39,7 +39,7 @@ class Matica {
  protected:
   std::uint32_t riadky;
   std::uint32_t stlpce;
-  Prvok** prvky;
+  RealnyPrvok** prvky;
 
   void alokuj();                          // storage for riadky x stlpce elements, all +0.0
   void kopirujPrvky(const Matica& S);     // S's elements over this matrix's dimensions

@@ -11,8 +11,8 @@ namespace {
 // A block of rows of a power, with its rows in reach.
 struct Pas : Matica {
   Pas(std::uint32_t r, std::uint32_t c) : Matica(r, c) {}
-  Prvok* riadok(std::uint32_t i) { return prvky[i]; }
-  const Prvok* riadok(std::uint32_t i) const { return prvky[i]; }
+  RealnyPrvok* riadok(std::uint32_t i) { return prvky[i]; }
+  const RealnyPrvok* riadok(std::uint32_t i) const { return prvky[i]; }
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint64_t PLNO = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t REZIA_ALOKACIE = 16;  // bookkeeping of one array new in the usual allocators
 constexpr std::uint64_t SMERNIK = sizeof(void*);
-constexpr std::uint64_t PRVOK_REALNY = sizeof(Prvok);
+constexpr std::uint64_t PRVOK_REALNY = sizeof(RealnyPrvok);
 constexpr std::uint64_t PRVOK_KOMPLEXNY = sizeof(Komplex);
 
 std::uint64_t sucin(std::uint64_t a, std::uint64_t b) { return a != 0 && b > PLNO / a ? PLNO : a * b; }

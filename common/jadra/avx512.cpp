@@ -4,7 +4,7 @@
 
 #include "avx2.h"
 #include "jadra.h"
-#include "sada.h"
+#include "Sada.h"
 
 namespace jadra {
 namespace avx512 {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sada.h"
+#include "Sada.h"
 
 namespace jadra {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "jadra.h"
-#include "sada.h"
+#include "Sada.h"
 
 namespace jadra {
 namespace zakladne {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "Fuzz.h"
+#include "fuzz.h"
 #include "Zachytenie.h"
 #include "PohladyKorvala.h"
 

@@ -4,10 +4,10 @@
 // order; and each compound assignment prints what its plain twin printed.
 #include <sstream>
 
-#include "Fuzz.h"
+#include "fuzz.h"
 #include "pamat.h"
 #include "program.h"
-#include "Vystup.h"
+#include "VystupBehu.h"
 #include "Zachytenie.h"
 
 namespace {
@@ -22,7 +22,7 @@ const char* const CHYBY_NACITANIA[] = {
 const char* const CHYBA_EXPONENTU = "\n\n  Exponent sa nepodarilo nacitat!\n";
 
 // The four operations under their headings: A += A prints what B = A + A did, A *= A what B = A * A did.
-bool styriOperacie(Vystup& v, const char* const (&nadpisy)[4]) {
+bool styriOperacie(VystupBehu& v, const char* const (&nadpisy)[4]) {
   std::string bloky[4];
   for (int i = 0; i < 4; i++)
     if (!v.pevny(nadpisy[i]) || !v.matica(bloky[i])) return false;
@@ -34,7 +34,7 @@ const char* const REALNE[] = {"\nMatica B = A + A je:", "\nMatica B = A * A je:"
 const char* const KOMPLEXNE[] = {"\nMatica KB = KA + KA je:", "\nMatica KB = KA * KA je:",
                                  "\nMatica KA += KA je:", "\nMatica KA *= KA je:"};
 
-bool podlaZmluvy(Vystup v) {
+bool podlaZmluvy(VystupBehu v) {
   const auto& c = CHYBY_NACITANIA;
   if (v.skoncilo({c[0], c[1], c[2], c[3], c[4]})) return true;
   std::string blok;
@@ -43,7 +43,7 @@ bool podlaZmluvy(Vystup v) {
       !v.pevny("\n  Zadajte prirodzene cislo ako exponent matice A!\n    Exponent="))
     return false;
   if (v.skoncilo({CHYBA_EXPONENTU})) return true;
-  return v.pevny("\n") && v.cislo(posledna) && v.pevny(pripona(posledna)) && v.matica(blok) &&
+  return v.pevny("\n") && v.cislo(posledna) && v.pevny(VystupBehu::pripona(posledna)) && v.matica(blok) &&
          styriOperacie(v, REALNE) && styriOperacie(v, KOMPLEXNE) && v.cely();
 }
 
@@ -52,7 +52,7 @@ bool podlaZmluvy(Vystup v) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const pamat::Rozpocet povodny = pamat::zamenRozpocet([] { return std::uint64_t{64} * 1024; });
   (void)povodny;
-  const OdpovedASubor vstup(data, size);
+  const fuzz::OdpovedASubor vstup(data, size);
   std::istringstream subor(vstup.subor);
   std::istringstream klavesnica(vstup.odpoved);
   Zachytenie zachytenie;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   OVER(!status || *status == 1);
   const std::string vypis = zachytenie.vypis();
-  if (!podlaZmluvy(Vystup(vypis, status.has_value()))) {
+  if (!podlaZmluvy(VystupBehu(vypis, status.has_value()))) {
     std::cerr << "output off the contract:\n" << vypis << "\n";
     OVER(false);
   }

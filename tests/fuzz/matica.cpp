@@ -2,7 +2,7 @@
 // an accepted matrix prints, and a real one reads back to the same text.
 #include <sstream>
 
-#include "Fuzz.h"
+#include "fuzz.h"
 #include "text.h"
 #include "KomplexnaMatica.h"
 
@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream in(text);
   Matica M(riadky, stlpce);
-  if (skonciloChybou([&] { in >> M; })) {
+  if (fuzz::skonciloChybou([&] { in >> M; })) {
     OVER(in.fail());  // the run ends for a failed stream and for nothing else
   } else {
     OVER(!in.fail());
     const std::string vypis = text::vytlac(M);
-    if (citatelna(M.pocetRiadkov(), M.pocetStlpcov(), [&](std::uint32_t i, std::uint32_t j) { return M.prvok(i, j); })) {
+    if (fuzz::citatelna(M.pocetRiadkov(), M.pocetStlpcov(), [&](std::uint32_t i, std::uint32_t j) { return M.prvok(i, j); })) {
       std::istringstream znova(vypis);
       Matica N(riadky, stlpce);
       znova >> N;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream kin(text);
   KomplexnaMatica K(riadky);
-  if (skonciloChybou([&] { kin >> K; })) {
+  if (fuzz::skonciloChybou([&] { kin >> K; })) {
     OVER(kin.fail());
   } else {
     OVER(!kin.fail());

@@ -2,9 +2,9 @@
 // error path or returns, and what it prints follows the program's texts in their order.
 #include <sstream>
 
-#include "Fuzz.h"
+#include "fuzz.h"
 #include "program.h"
-#include "Vystup.h"
+#include "VystupBehu.h"
 #include "Zachytenie.h"
 
 namespace {
@@ -13,7 +13,7 @@ const char* const CHYBA_SUBORU = "\n\n  Vstupny subor sa nepodarilo otvorit!\n";
 const char* const CHYBA_EXPONENTU = "\n\n  Exponent sa nepodarilo nacitat!\n";
 const char* const CHYBA_MOCNINY = "\n  Matica sa neda umocnit!";
 
-bool podlaZmluvy(Vystup v) {
+bool podlaZmluvy(VystupBehu v) {
   std::string A;
   std::string B;
   char posledna = 0;
@@ -21,20 +21,20 @@ bool podlaZmluvy(Vystup v) {
   if (!v.pevny("\n\n  Zadajte prirodzene cislo ako exponent matice A!\n  Exponent=")) return false;
   if (v.skoncilo({CHYBA_EXPONENTU, CHYBA_MOCNINY})) return true;
   return v.pevny("\n  Z textoveho suboru sa nacitala matica A:\n") && v.matica(A) && v.pevny("\n  ") &&
-         v.cislo(posledna) && v.pevny(pripona(posledna)) && v.pevny("\n") && v.matica(B) && v.cely();
+         v.cislo(posledna) && v.pevny(VystupBehu::pripona(posledna)) && v.pevny("\n") && v.matica(B) && v.cely();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const OdpovedASubor vstup(data, size);
+  const fuzz::OdpovedASubor vstup(data, size);
   std::istringstream subor(vstup.subor);
   std::istringstream klavesnica(vstup.odpoved);
   Zachytenie zachytenie;
   const auto status = Zachytenie::spusti([&] { OVER(program::dokonciBeh(program::nacitajMaticu(subor), klavesnica) == 0); });
   OVER(!status || *status == 1);
   const std::string vypis = zachytenie.vypis();
-  if (!podlaZmluvy(Vystup(vypis, status.has_value()))) {
+  if (!podlaZmluvy(VystupBehu(vypis, status.has_value()))) {
     std::cerr << "output off the contract:\n" << vypis << "\n";
     OVER(false);
   }

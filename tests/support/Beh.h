@@ -16,10 +16,10 @@ class Beh : public ::testing::Test {
   std::string vypis() { return zachytenie->vypis(); }
   static int& cakania() { return Zachytenie::pocetCakani(); }
 
-  // Runs `krok`, which must end the run with status 1 after exactly one key wait; returns its output.
-  template <class Krok>
-  std::string koniecBehu(Krok krok) {
-    EXPECT_EQ(Zachytenie::spusti(krok), 1) << "the run did not end through the error path";
+  // Runs `akcia`, which must end the run with status 1 after exactly one key wait; returns its output.
+  template <class Akcia>
+  std::string koniecBehu(Akcia akcia) {
+    EXPECT_EQ(Zachytenie::spusti(akcia), 1) << "the run did not end through the error path";
     EXPECT_EQ(cakania(), 1);
     cakania() = 0;
     return vypis();

@@ -7,13 +7,13 @@
 
 struct StatickaPohlad : StatickaMatica {
   explicit StatickaPohlad(const StatickaMatica& M) : StatickaMatica(M) {}
-  // r x c elements prvok(i, j), zeros elsewhere, as every matrix keeps them.
+  // r x c elements hodnota(i, j), zeros elsewhere, as every matrix keeps them.
   template <class Zdroj>
-  StatickaPohlad(std::uint32_t r, std::uint32_t c, Zdroj prvok) {
+  StatickaPohlad(std::uint32_t r, std::uint32_t c, Zdroj hodnota) {
     riadky = r;
     stlpce = c;
     for (std::uint32_t i = 0; i < r; i++)
-      for (std::uint32_t j = 0; j < c; j++) prvky[i][j] = prvok(i, j);
+      for (std::uint32_t j = 0; j < c; j++) prvky[i][j] = hodnota(i, j);
   }
   std::uint32_t r() const { return riadky; }
   std::uint32_t c() const { return stlpce; }

@@ -46,11 +46,11 @@ class Zachytenie {
     return pocet;
   }
 
-  // Runs `krok`: the exit status when it ended the run through the error path, none when it returned.
-  template <class Krok>
-  static std::optional<int> spusti(Krok krok) {
+  // Runs `akcia`: the exit status when it ended the run through the error path, none when it returned.
+  template <class Akcia>
+  static std::optional<int> spusti(Akcia akcia) {
     try {
-      krok();
+      akcia();
     } catch (const UkoncenyBeh& koniec) {
       return koniec.status;
     }

@@ -17,39 +17,39 @@
 
 namespace {
 
-using Pole = Husta<Prvok>;
+using HustaD = Husta<RealnyPrvok>;
 
-Pole husta(const Matica& M) {
-  Pole p(M.pocetRiadkov(), M.pocetStlpcov());
+HustaD husta(const Matica& M) {
+  HustaD p(M.pocetRiadkov(), M.pocetStlpcov());
   for (std::uint32_t i = 0; i < p.n; i++)
     for (std::uint32_t j = 0; j < p.c; j++) p.at(i, j) = M.prvok(i, j);
   return p;
 }
 
-Pole sucin(const Matica& L, const Matica& R) {
-  const Pole l = husta(L);
-  const Pole r = husta(R);
-  Pole v(l.n, r.c);
-  referencia::sucin<Prvok>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
+HustaD sucin(const Matica& L, const Matica& R) {
+  const HustaD l = husta(L);
+  const HustaD r = husta(R);
+  HustaD v(l.n, r.c);
+  referencia::sucin<RealnyPrvok>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
   return v;
 }
 
-void porovnaj(const Matica& M, const Pole& referencia, Podiel* podiel = nullptr) {
+void porovnaj(const Matica& M, const HustaD& referencia, Podiel* podiel = nullptr) {
   const std::uint32_t c = M.pocetStlpcov();
   ASSERT_EQ(std::size_t{M.pocetRiadkov()} * c, referencia.prvky.size());
   for (std::uint32_t i = 0; i < M.pocetRiadkov(); i++)
     for (std::uint32_t j = 0; j < c; j++) {
-      const Prvok r = referencia.prvky[std::size_t{i} * c + j];
+      const RealnyPrvok r = referencia.prvky[std::size_t{i} * c + j];
       if (podiel != nullptr) podiel->zapocitaj(r);
       ASSERT_TRUE(referencia::rovnake(M.prvok(i, j), r)) << i << "," << j;
     }
 }
 
 auto nahodne(std::mt19937& g) {
-  return [&g](std::uint32_t, std::uint32_t) { return nahodne::hodnota<Prvok>(g); };
+  return [&g](std::uint32_t, std::uint32_t) { return nahodne::hodnota<RealnyPrvok>(g); };
 }
 
-auto zVektora(std::uint32_t n, const std::vector<Prvok>& x) {
+auto zVektora(std::uint32_t n, const std::vector<RealnyPrvok>& x) {
   return [n, &x](std::uint32_t i, std::uint32_t j) { return x[std::size_t{i} * n + j]; };
 }
 
@@ -91,7 +91,7 @@ TEST_P(MaticaBity, ProductMatchesTheStraightforwardLoops) {
 // and on all.
 TEST_P(MaticaBity, PowersPastABlockOfTheInnerDimensionMatchTheStraightforwardLoops) {
   const std::uint32_t n = jadra::VNUTORNY_BLOK + jadra::RIADKOV_BLOKU - 20;
-  const std::vector<Prvok> x = vzorky::skalovana(n, 500);
+  const std::vector<RealnyPrvok> x = vzorky::skalovana(n, 500);
   for (unsigned vlakien : {1u, 0u}) {
     SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);
     const NaVlaknach naVlaknach(vlakien);

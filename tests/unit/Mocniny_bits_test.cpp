@@ -49,8 +49,8 @@ void tabulkaMocnin(const std::vector<std::uint32_t>& rozmery, std::uint32_t seme
 }
 
 // Compares every element of `skutocny(i, j)` with the reference, counting into `podiel`.
-template <class T, class Prvok>
-void porovnajPrvky(std::uint32_t riadky, std::uint32_t stlpce, Prvok skutocny, const Husta<T>& referencia,
+template <class T, class RealnyPrvok>
+void porovnajPrvky(std::uint32_t riadky, std::uint32_t stlpce, RealnyPrvok skutocny, const Husta<T>& referencia,
                    Podiel* podiel) {
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) {
@@ -88,7 +88,7 @@ struct Tesmira {
 
 // korvalo: sizes past the kernel's panels, tiles and blocks of the inner dimension.
 struct Korvalo {
-  using T = Prvok;
+  using T = RealnyPrvok;
   static constexpr const char* NAZOV = "korvalo";
   static void porovnaj(const Husta<T>& x, std::int32_t k, Podiel* podiel = nullptr) {
     const StvorcovaZ X(x.n, [&](std::uint32_t i, std::uint32_t j) { return x.at(i, j); });

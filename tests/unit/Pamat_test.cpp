@@ -33,8 +33,8 @@ TEST(PamatMatice, EstimateHoldsWhatTheAllocatorTakes) {
   for (std::uint32_t n : {2u, 3u, 10u, 100u, 1000u}) {
     SCOPED_TRACE(n);
     const std::uint64_t skutocne = Bloky(n).bajty();
-    EXPECT_GE(pamat::maticeBajty(n, sizeof(Prvok)), skutocne);
-    EXPECT_LE(pamat::maticeBajty(n, sizeof(Prvok)), skutocne + 8 * (n + 1));
+    EXPECT_GE(pamat::maticeBajty(n, sizeof(RealnyPrvok)), skutocne);
+    EXPECT_LE(pamat::maticeBajty(n, sizeof(RealnyPrvok)), skutocne + 8 * (n + 1));
   }
 }
 #endif

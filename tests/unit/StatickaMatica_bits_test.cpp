@@ -14,20 +14,20 @@
 
 namespace {
 
-using Pole = Husta<float>;
+using HustaF = Husta<float>;
 
-StatickaMatica zPola(const Pole& p) {
+StatickaMatica zPola(const HustaF& p) {
   return StatickaPohlad(p.n, p.n, [&](std::uint32_t i, std::uint32_t j) { return p.at(i, j); });
 }
 
-Pole sucin(const Pole& a, const Pole& b) {
-  Pole v(a.n);
+HustaF sucin(const HustaF& a, const HustaF& b) {
+  HustaF v(a.n);
   referencia::sucin<float>(a.riadky.data(), b.riadky.data(), v.riadky.data(), a.n, a.n, a.n);
   return v;
 }
 
 // Every element of the 20 x 20 storage: the result's own and the zeros around them.
-void porovnaj(const StatickaMatica& M, const Pole& referencia, Podiel* podiel = nullptr) {
+void porovnaj(const StatickaMatica& M, const HustaF& referencia, Podiel* podiel = nullptr) {
   const StatickaPohlad s(M);
   const std::uint32_t n = referencia.n;
   ASSERT_EQ(s.r(), n);
@@ -40,8 +40,8 @@ void porovnaj(const StatickaMatica& M, const Pole& referencia, Podiel* podiel = 
     }
 }
 
-Pole nahodna(std::mt19937& g, std::uint32_t n) {
-  Pole p(n);
+HustaF nahodna(std::mt19937& g, std::uint32_t n) {
+  HustaF p(n);
   for (float& x : p.prvky) x = nahodne::hodnota<float>(g);
   return p;
 }
@@ -55,8 +55,8 @@ TEST_P(StatickaMaticaBity, ProductMatchesTheStraightforwardLoops) {
   for (std::uint32_t n = 0; n <= MAX_ROZMER; n++)
     for (int opakovanie = 0; opakovanie < 20; opakovanie++) {
       SCOPED_TRACE(n);
-      const Pole a = nahodna(g, n);
-      const Pole b = nahodna(g, n);
+      const HustaF a = nahodna(g, n);
+      const HustaF b = nahodna(g, n);
       porovnaj(zPola(a) * zPola(b), sucin(a, b));
     }
 }

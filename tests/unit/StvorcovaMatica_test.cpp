@@ -5,7 +5,7 @@
 
 #include "uvolnenie.h"
 #include "Beh.h"
-#include "Matice.h"
+#include "matice.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ using StvorcovaMaticaTest = Beh;
 
 TEST_F(StvorcovaMaticaTest, RaisesToAPowerByRepeatedProducts) {
   const StvorcovaMatica X = stvorcova(2, "1 2 3 4");
-  const std::pair<int, std::vector<Prvok>> mocniny[] = {
+  const std::pair<int, std::vector<RealnyPrvok>> mocniny[] = {
       {0, {1, 0, 0, 1}}, {1, {1, 2, 3, 4}}, {2, {7, 10, 15, 22}}, {3, {37, 54, 81, 118}}};
   for (const auto& [k, prvky] : mocniny) {
     SCOPED_TRACE(k);
-    ocakavaj(X.umocni(k), 2, prvky);
+    matice::ocakavaj(X.umocni(k), 2, prvky);
   }
-  ocakavaj(X, 2, {1, 2, 3, 4});
-  ocakavaj(stvorcova(3, "9 9 9 9 9 9 9 9 9").umocni(0), 3, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+  matice::ocakavaj(X, 2, {1, 2, 3, 4});
+  matice::ocakavaj(stvorcova(3, "9 9 9 9 9 9 9 9 9").umocni(0), 3, {1, 0, 0, 0, 1, 0, 0, 0, 1});
   for (int k : {0, 1, 2, 7}) {
     SCOPED_TRACE(k);
     const StvorcovaMatica prazdna(0);
@@ -54,26 +54,26 @@ TEST_F(StvorcovaMaticaTest, TakesBackSquareResultsOfTheGeneralOperations) {
   const StvorcovaMatica X = stvorcova(3, "1 2 3 4 5 6 7 8 9");
   StvorcovaMatica B(3);
   B = X + X;
-  ocakavaj(B, 3, {2, 4, 6, 8, 10, 12, 14, 16, 18});
+  matice::ocakavaj(B, 3, {2, 4, 6, 8, 10, 12, 14, 16, 18});
   B = X * X;
-  ocakavaj(B, 3, {30, 36, 42, 66, 81, 96, 102, 126, 150});
+  matice::ocakavaj(B, 3, {30, 36, 42, 66, 81, 96, 102, 126, 150});
   StvorcovaMatica mala(2);
-  mala = matica(3, 3, "1 2 3 4 5 6 7 8 9");
-  ocakavaj(mala, 2, {1, 2, 4, 5});
+  mala = matice::zTextu(3, 3, "1 2 3 4 5 6 7 8 9");
+  matice::ocakavaj(mala, 2, {1, 2, 4, 5});
 }
 
 TEST_F(StvorcovaMaticaTest, RefusesANonSquareGeneralMatrix) {
   StvorcovaMatica B(2);
-  EXPECT_EQ(koniecBehu([&] { B = matica(2, 3, "1 2 3 4 5 6"); }),
+  EXPECT_EQ(koniecBehu([&] { B = matice::zTextu(2, 3, "1 2 3 4 5 6"); }),
             "\nTato obdlznikova matica sa neda previest na stvorcovu!");
-  ocakavaj(B, 2, {0, 0, 0, 0});
+  matice::ocakavaj(B, 2, {0, 0, 0, 0});
 }
 
 TEST_F(StvorcovaMaticaTest, RefusesSmallerSources) {
   StvorcovaMatica B(2);
   const std::string sprava = "\n  Mensia matica sa neda priradit do vacsej!\n";
   EXPECT_EQ(koniecBehu([&] { B = StvorcovaMatica(1); }), sprava);
-  EXPECT_EQ(koniecBehu([&] { B = matica(1, 1, "5"); }), sprava);
+  EXPECT_EQ(koniecBehu([&] { B = matice::zTextu(1, 1, "5"); }), sprava);
 }
 
 TEST_F(StvorcovaMaticaTest, SelfAssignmentChangesNothing) {
@@ -82,18 +82,18 @@ TEST_F(StvorcovaMaticaTest, SelfAssignmentChangesNothing) {
   const Matica& akoMatica = B;
   B = ako;
   B = akoMatica;
-  ocakavaj(B, 2, {1, 2, 3, 4});
+  matice::ocakavaj(B, 2, {1, 2, 3, 4});
 }
 
 TEST_F(StvorcovaMaticaTest, InheritsTheCompoundAssignments) {
   const StvorcovaMatica X = stvorcova(2, "1 2 3 4");
   StvorcovaMatica B = X;
   B += X;
-  ocakavaj(B, 2, {2, 4, 6, 8});
+  matice::ocakavaj(B, 2, {2, 4, 6, 8});
   B = X;
   B *= X;
-  ocakavaj(B, 2, {7, 10, 15, 22});
-  ocakavaj(X, 2, {1, 2, 3, 4});
+  matice::ocakavaj(B, 2, {7, 10, 15, 22});
+  matice::ocakavaj(X, 2, {1, 2, 3, 4});
 }
 
 TEST(StvorcovaMaticaPamat, ReleasesItsStorageExactlyOnce) {

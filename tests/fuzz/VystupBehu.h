@@ -8,9 +8,9 @@
 #include <utility>
 #include <string>
 
-class Vystup {
+class VystupBehu {
  public:
-  Vystup(std::string vypis, bool skonciloChybou) : text(std::move(vypis)), chybou(skonciloChybou) {}
+  VystupBehu(std::string vypis, bool skonciloChybou) : text(std::move(vypis)), chybou(skonciloChybou) {}
 
   // True when the rest is exactly one of `spravy` and the run did end through the error path.
   bool skoncilo(std::initializer_list<const char*> spravy) const {
@@ -54,6 +54,20 @@ class Vystup {
 
   std::string zvysok() const { return text.substr(p); }
 
+  // The ordinal ending of the power's heading by the exponent's last digit.
+  static const char* pripona(char posledna) {
+    switch (posledna) {
+      case '1':
+        return "-va mocnina matice A je:";
+      case '2':
+        return "-ha mocnina matice A je:";
+      case '3':
+        return "-tia mocnina matice A je:";
+      default:
+        return "-ta mocnina matice A je:";
+    }
+  }
+
  private:
   // Fields of fixed two-decimal numbers, inf or nan, each with an optional sign and, for complex
   // elements, a trailing i, between blanks.
@@ -85,17 +99,3 @@ class Vystup {
   bool chybou;
   std::size_t p = 0;
 };
-
-// The ordinal ending of the power's heading by the exponent's last digit.
-inline const char* pripona(char posledna) {
-  switch (posledna) {
-    case '1':
-      return "-va mocnina matice A je:";
-    case '2':
-      return "-ha mocnina matice A je:";
-    case '3':
-      return "-tia mocnina matice A je:";
-    default:
-      return "-ta mocnina matice A je:";
-  }
-}

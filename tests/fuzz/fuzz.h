@@ -22,16 +22,18 @@
     }                                                                                \
   } while (0)
 
-// True when `krok` ended the run through the error path.
-inline bool skonciloChybou(const std::function<void()>& krok) { return Zachytenie::spusti(krok).has_value(); }
+namespace fuzz {
 
-// Every element `prvok(i, j)` is finite and fits its printed field with a blank to spare, so the
+// True when `akcia` ended the run through the error path.
+inline bool skonciloChybou(const std::function<void()>& akcia) { return Zachytenie::spusti(akcia).has_value(); }
+
+// Every element `hodnota(i, j)` is finite and fits its printed field with a blank to spare, so the
 // printed text reads back token by token.
-template <class Prvok>
-bool citatelna(std::uint32_t riadky, std::uint32_t stlpce, Prvok prvok) {
+template <class Zdroj>
+bool citatelna(std::uint32_t riadky, std::uint32_t stlpce, Zdroj hodnota) {
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) {
-      const auto x = prvok(i, j);
+      const auto x = hodnota(i, j);
       if (!std::isfinite(x) || std::fabs(x) >= static_cast<decltype(x)>(9999)) return false;
     }
   return true;
@@ -55,3 +57,5 @@ struct OdpovedASubor {
     subor.assign(reinterpret_cast<const char*>(data) + 1 + dlzka, velkost - 1 - dlzka);
   }
 };
+
+}  // namespace fuzz
