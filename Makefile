@@ -7,9 +7,9 @@ FUZZ_SECONDS ?= 60
 
 # $(call postav,preset): configure and build one preset.
 postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
-# $(call over,folder): the tests of a build folder, never waiting on a keyboard; results also in
-# the folder's junit.xml.
-over = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --output-junit $(abspath $(1))/junit.xml < /dev/null
+# $(call over,preset,folder): the preset's tests, never waiting on a keyboard; results also in the
+# folder's junit.xml, which the summary reads.
+over = ctest --preset $(1) -j $(JOBS) --output-junit $(abspath $(2))/junit.xml < /dev/null
 
 # The packages each command needs, checked before it starts, so a missing one is named.
 # $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
@@ -57,7 +57,7 @@ run-korvalo:
 	build-programs/bin/korvalo
 
 test-native: build
-	$(call over,build)
+	$(call over,default,build)
 
 HAVE_WINE_TOOLS := $(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && echo yes)
 ifeq ($(HAVE_WINE_TOOLS),yes)
@@ -79,27 +79,24 @@ test:
 windows:
 	$(call potrebuje,cmake make x86_64-w64-mingw32-g++-posix,cmake make g++-mingw-w64-x86-64-posix)
 	$(call postav,windows)
-	cmake --build --preset windows --target balik
+	cmake --build --preset windows --target package
 
-# One Wine prefix per build folder, one wine server kept alive for the whole run; what Wine says
-# while it sets the prefix up goes to wine-setup.log in that folder.
-# $(call pod_wine,folder): runs the folder's tests under Wine.
-pod_wine = export WINEPREFIX=$(abspath $(1))/wine; \
-  wineserver -k 2>/dev/null || true; mkdir -p $$WINEPREFIX; \
-  if ! { wineserver -p && $(1)/wine.sh wineboot --init; } > $(1)/wine-setup.log 2>&1; then \
-    echo "Wine could not set up its prefix: see $(1)/wine-setup.log"; exit 1; fi; \
-  $(call over,$(1)); status=$$?; wineserver -k; exit $$status
-
+# The Wine prefix is a fixture of the test run (tests/CMakeLists.txt).
 windows-test:
 	$(call potrebuje,cmake make python3 x86_64-w64-mingw32-g++-posix wine,cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64)
 	$(call postav,windows-test)
-	cmake --build --preset windows-test --target balik
-	@$(call pod_wine,build-windows-test)
+	cmake --build --preset windows-test --target package >/dev/null
+	$(call over,windows-test,build-windows-test)
 
 sanitize:
 	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
 	$(call postav,sanitize)
-	$(call over,build-sanitize) -LE huge
+	$(call over,sanitize,build-sanitize)
+
+tsan:
+	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
+	$(call postav,tsan)
+	$(call over,tsan,build-tsan)
 
 # Every fuzz target for FUZZ_SECONDS at once, from the seeds in tests/fuzz/corpus; what they find
 # is kept in <folder>/nalezy, the inputs they add in <folder>/korpus.
@@ -117,11 +114,6 @@ fuzzuj = rm -rf $(1)/nalezy && mkdir -p $(1)/nalezy; \
     for a in $(1)/nalezy/$$t-*; do [ -e "$$a" ] && echo "fuzz_$$t FOUND $$a (log: $(1)/fuzz-$$t.log)"; done; \
   done; \
   exit $$status
-
-tsan:
-	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
-	$(call postav,tsan)
-	$(call over,build-tsan)
 
 fuzz: sanitize
 	@$(call fuzzuj,build-sanitize)
@@ -151,23 +143,24 @@ golden: build
 	git diff --stat -- tests/e2e
 
 # Everything CI checks, with warnings as errors: the native suites with valgrind, the Windows
-# suites under Wine, the sanitizer suites and a short run of every fuzz target, each in its own folder.
+# suites under Wine, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
+# run of every fuzz target, each in its own folder.
 ci-native:
 	$(call postav,ci-native)
-	$(call over,build-ci/native)
+	$(call over,ci-native,build-ci/native)
 
 ci-windows:
 	$(call postav,ci-windows)
-	cmake --build --preset ci-windows --target balik
-	@$(call pod_wine,build-ci/windows)
+	cmake --build --preset ci-windows --target package >/dev/null
+	$(call over,ci-windows,build-ci/windows)
 
 ci-tsan:
 	$(call postav,ci-tsan)
-	$(call over,build-ci/tsan)
+	$(call over,ci-tsan,build-ci/tsan)
 
 ci-fuzz:
 	$(call postav,ci-sanitize)
-	$(call over,build-ci/sanitize) -LE huge
+	$(call over,ci-sanitize,build-ci/sanitize)
 	@$(call fuzzuj,build-ci/sanitize)
 
 # Every part runs even when an earlier one failed; the summary sums them all.
