@@ -2,34 +2,29 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Sada.h"
 #include "avx2.h"
 #include "jadra.h"
-#include "Sada.h"
 
 namespace jadra {
 namespace avx512 {
 #include "vektory.h"
 #include "sablony.h"
 
-// Two overlapping vectors of sixteen a row; 8 rows take 16 of the 32 registers, the rest hold the
-// right row and the broadcasts.
-using Riadok = sablony::Akumulatory<vektory::F16, 0, 4>;
-
-void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
-             std::uint32_t stlpce) {
-  sablony::sucin20<Riadok, 8>(a, b, c, 0, riadky, vnutorny, stlpce);
-}
+// Two overlapping vectors of sixteen a row (columns 0-15, 4-19); 8 rows take 16 of the 32
+// registers, the rest hold the right row and the broadcasts.
+using Kernely = sablony::Kernely<sablony::Akumulatory<vektory::F16, 0, 4>, 8, vektory::D8>;
 
 // Panels of 16 doubles pay off only where few columns are wasted in the last one.
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
            std::uint32_t vnutorny, std::uint32_t stlpce) {
   if (stlpce < STLPCOV_PRE_AVX512) return avx2::sucin(a, b, c, riadky, vnutorny, stlpce);
-  sablony::sucinPanelmi<vektory::D8, VNUTORNY_BLOK, RIADKOV_BLOKU>(a, b, c, riadky, vnutorny, stlpce);
+  Kernely::sucin(a, b, c, riadky, vnutorny, stlpce);
 }
 
 }  // namespace avx512
 
 // The complex loops gain nothing from the wider vectors.
-const Sada AVX512 = {avx512::sucin20, avx512::sucin, avx2::sucinKomplexny};
+const Sada AVX512 = {avx512::Kernely::sucin20, avx512::sucin, avx2::sucinKomplexny};
 
 }  // namespace jadra

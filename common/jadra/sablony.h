@@ -1,5 +1,5 @@
 // The kernels, written once over the vector types. Each instruction set's source includes this
-// inside a namespace of its own, after <cstdint>, <cstring> and vektory.h, so that every
+// inside a namespace of its own, after <cstdint>, <cstring>, jadra.h and vektory.h, so that every
 // instantiation is compiled with that file's flags and none is shared with another width. For the
 // same reason nothing here calls a function of the standard library that is not a builtin.
 //
@@ -230,5 +230,24 @@ MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r,
   for (std::uint32_t i = 0; i < n; i++)
     for (std::uint32_t k = 0; k < n; k++) pripocitajSuciny(v[i], l[i][2 * k], l[i][2 * k + 1], r[k], n);
 }
+
+// ---- one variant's kernels ------------------------------------------------------------------------
+
+// Rows of 20 floats in Riadok20 accumulators, RIADKOV20 rows at a time (as many as the registers
+// hold); rows of doubles in panels of two Vec; complex rows in the file's own width.
+template <class Riadok20, std::uint32_t RIADKOV20, class Vec>
+struct Kernely {
+  static void sucin20(const float (*a)[S20], const float (*b)[S20], float (*c)[S20], std::uint32_t riadky,
+                      std::uint32_t vnutorny, std::uint32_t stlpce) {
+    sablony::sucin20<Riadok20, RIADKOV20>(a, b, c, 0, riadky, vnutorny, stlpce);
+  }
+  static void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
+                    std::uint32_t vnutorny, std::uint32_t stlpce) {
+    sucinPanelmi<Vec, VNUTORNY_BLOK, RIADKOV_BLOKU>(a, b, c, riadky, vnutorny, stlpce);
+  }
+  static void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
+    sablony::sucinKomplexny(a, b, c, n);
+  }
+};
 
 }  // namespace sablony
