@@ -233,11 +233,11 @@ TYPED_TEST(MocninyBity, RepeatingPowersJumpToTheRightTerm) {
 // of rows makes its own comparison.
 TYPED_TEST(MocninyBity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
   using T = typename TypeParam::T;
-  const std::uint32_t n = TypeParam::NAJVACSI;
+  constexpr std::uint32_t n = TypeParam::NAJVACSI;  // a constant: the lambdas need not capture it
   // Rows 1 .. n - 1 (or 0 .. n - 2) shifted in a cycle, the remaining diagonal element halved at
   // every step until it is zero: every other element repeats with period n - 1 from the start.
-  const auto cyklusAPolovica = [n](std::uint32_t polovica) {
-    return jednotkova<T>(n, [n, polovica](Husta<T>& x) {
+  const auto cyklusAPolovica = [](std::uint32_t polovica) {
+    return jednotkova<T>(n, [polovica](Husta<T>& x) {
       const std::uint32_t od = polovica == 0 ? 1 : 0;
       for (std::uint32_t i = 0; i + 1 < n; i++) {
         x.at(od + i, od + i) = T(0);
@@ -253,10 +253,10 @@ TYPED_TEST(MocninyBity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
   const Pripad pripady[] = {
       {"shear 1 1 / 0 1: the last column grows", jednotkova<T>(2, [](Husta<T>& x) { x.at(0, 1) = T(1); })},
       {"shear 1 0 / 1 1: the last row grows", jednotkova<T>(2, [](Husta<T>& x) { x.at(1, 0) = T(1); })},
-      {"n x n shear: the top right element grows", jednotkova<T>(n, [n](Husta<T>& x) { x.at(0, n - 1) = T(1); })},
-      {"n x n shear: the bottom left element grows", jednotkova<T>(n, [n](Husta<T>& x) { x.at(n - 1, 0) = T(1); })},
+      {"n x n shear: the top right element grows", jednotkova<T>(n, [](Husta<T>& x) { x.at(0, n - 1) = T(1); })},
+      {"n x n shear: the bottom left element grows", jednotkova<T>(n, [](Husta<T>& x) { x.at(n - 1, 0) = T(1); })},
       {"n x n shear: the last column grows in every row",
-       jednotkova<T>(n, [n](Husta<T>& x) {
+       jednotkova<T>(n, [](Husta<T>& x) {
          for (std::uint32_t i = 0; i + 1 < n; i++) x.at(i, n - 1) = T(1);
        })},
       {"cycle with the last element halved", cyklusAPolovica(n - 1)},
