@@ -85,7 +85,9 @@ void tesmiraKrokBloku(benchmark::State& stav) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(4)->Arg(10)->Arg(20);
+// Every block size a power on threads runs: 20 rows on 1 to 20 threads make blocks of at most 20,
+// 10, 7, 5, 4, 3, 2 and 1 rows.
+BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));

@@ -60,9 +60,14 @@ def korvalo_input(n, semeno=11):
     return ("%d %d\n%s\n2 2\n1+2i 3\n-4.5i i\n" % (n, n, rows)).encode()
 
 
+def allowed():
+    """The processors this process may run on, in order."""
+    return sorted(os.sched_getaffinity(0))
+
+
 def cores(count):
-    """The taskset list for a number of cores."""
-    return "0" if count == 1 else "0-%d" % (count - 1)
+    """The taskset list for the first `count` of the processors this process may use."""
+    return ",".join(str(c) for c in allowed()[:count])
 
 
 def pinned(program, count):
@@ -88,40 +93,90 @@ def print_pairs(results):
                                                 reference / seconds(b)))
 
 
-# Vector multiplies and adds a cycle: two pipes of each (this development machine; most x86-64
-# processors since 2017 have as many).
-PAIRS_PER_CYCLE = 2
+# Lanes of each width, and the vectors a row of tesmira's kernel holds in that width.
+FLOATS = {"sse2": 4, "avx2": 8, "avx512": 16}
+VECTORS_PER_ROW = {"sse2": 5, "avx2": 3, "avx512": 2}
+
+
+def clock(results):
+    """A cycle in seconds from the chain of multiplies, checked against the chain of adds."""
+    by_mul = results["hodiny/nasobenim"]["takt"]
+    by_add = results["hodiny/suctom"]["takt"]
+    print("clock: %.3f GHz from a chain of multiplies, %.3f GHz from a chain of adds%s" % (
+        1e-9 / by_mul, 1e-9 / by_add, cpuinfo()))
+    if abs(by_mul - by_add) > 0.05 * by_mul:
+        print("WARNING: the two clocks differ by more than 5 %: the machine was busy, or a chain ran at another "
+              "latency; the shares below take the chain of multiplies")
+    return by_mul
+
+
+def cpuinfo():
+    try:
+        with open("/proc/cpuinfo") as f:
+            mhz = [float(line.split(":")[1]) for line in f if line.startswith("cpu MHz")]
+        return "; the system says %.3f GHz" % (statistics.median(mhz) / 1000) if mhz else ""
+    except OSError:
+        return ""
+
+
+def widths(results, cycle):
+    """For each width the processor runs: the seconds a multiply-add pair takes at the pipes' rate
+    (the slowest of multiplies alone, adds alone and the two mixed), and of one dependent add."""
+    limits = {}
+    for width in ("sse2", "avx2", "avx512"):
+        if "strop/%s/pary" % width not in results:
+            continue
+        mul, add, pair, latency = (results["strop/%s/%s" % (width, kind)]["cas"]
+                                   for kind in ("nasobenia", "scitania", "pary", "oneskorenie"))
+        limits[width] = (max(mul, add, pair), latency)
+        print("%-7s a cycle: %.2f multiplies, %.2f adds, %.2f multiply-add pairs; an add's latency %.2f cycles" % (
+            width, cycle / mul, cycle / add, cycle / pair, latency / cycle))
+    return limits
+
+
+def share(line, time, limit):
+    print("%-62s %12s  %3.0f %% of the limit (%s)" % (line, t(time), 100 * limit / time, t(limit).strip()))
 
 
 def print_limits(results):
-    """Each product against the plain loop and against the machine's limit: its vector multiply-add
-    pairs (AVX2 width where the processor has it) at two a cycle, the cycle measured in the run."""
-    width = "avx2" if "strop/avx2" in results else "sse2"
-    cycle = results["hodiny"]["takt_ns"]
-    pair = cycle / PAIRS_PER_CYCLE
+    """Each product against the limit of the width its kernel runs in, each step of a power against
+    its floor (the chain of 20 dependent adds of a row, or the pipes, whichever is longer)."""
     print()
-    print("limit: %d %s multiply-add pairs a cycle, a cycle %s (%.2f GHz); a loop of pairs alone reaches one every %s"
-          % (PAIRS_PER_CYCLE, width, t(cycle).strip(), 1e-9 / cycle, t(results["strop/" + width]["par_ns"]).strip()))
-    print("(kernels of a wider variant, AVX-512, can pass this limit)")
-    floats = 8 if width == "avx2" else 4
+    cycle = clock(results)
+    limits = widths(results, cycle)
+    widest = "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
+    pair, latency = limits[widest]
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
-    limit = 20 ** 3 / floats * pair
-    print("%-48s %12s %12s %7.1fx  %3.0f %% of the limit (%s)" % (
-        "tesmira product vs the plain float[20][20] loop", t(plain), t(fast), plain / fast, 100 * limit / fast,
-        t(limit).strip()))
+    print("tesmira product: %.1fx the plain float[20][20] loop (%s)" % (plain / fast, t(plain).strip()))
+    share("tesmira product, %s" % widest, fast, 20 ** 3 / FLOATS[widest] * pair)
     for name, b in results.items():
         if name.startswith("korvalo_sucin/rychly/") or name.startswith("korvalo_jadro/"):
             n = int(name.rsplit("/", 1)[1])
-            limit = n ** 3 / (floats / 2) * pair
-            print("%-48s %12s %12s %8s  %3.0f %% of the limit (%s)" % (
-                "korvalo %s n = %d, one thread" % ("product" if "sucin" in name else "kernel alone", n), "",
-                t(seconds(b)), "", 100 * limit / seconds(b), t(limit).strip()))
+            width = "avx512" if "avx512" in limits and n >= 64 else "avx2" if "avx2" in limits else "sse2"
+            what = "product" if "sucin" in name else "kernel alone"
+            share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
+                  n ** 3 / (FLOATS[width] / 2) * limits[width][0])
     for name, b in results.items():
-        if name.startswith("tesmira_krok_"):
-            rows = name.rsplit("/", 1)[1]
-            print("%-48s %12s %12s" % ("tesmira power step, %s rows%s" % (
-                rows, "" if "bloku" in name else ", steps independent"), "", t(seconds(b))))
+        if name.startswith("tesmira_krok_bloku/"):
+            rows = int(name.rsplit("/", 1)[1])
+            floor = max(20 * latency, rows * 20 * VECTORS_PER_ROW[widest] * pair)
+            share("tesmira power step, %d rows (floor: %s)" % (
+                rows, "latency" if 20 * latency >= rows * 20 * VECTORS_PER_ROW[widest] * pair else "pipes"),
+                seconds(b), floor)
+
+
+def longest_power(results):
+    """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
+    ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run."""
+    for count in sorted({2, 8, len(allowed())}):
+        if count > len(allowed()):
+            continue
+        rows = -(-20 // min(count, 20))
+        step = seconds(results["tesmira_krok_bloku/%d" % rows])
+        print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
+                                   t(step * 2147483646)))
+    print("(each step timed alone: with every core busy, each may run slower)")
 
 
 def main():
@@ -144,15 +199,12 @@ def main():
                                t(process_time(korvalo, {"MATICE.TXT": samples}, b"3\n"))))
     k = 1000000
     plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
-    step = seconds(results["tesmira_krok_bloku/2"])
     for count in (1, 2, None):
         dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=count)
         print("%-48s %12s %12s %7.1fx" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
             plain / dense))
-    print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, from a 2-row step", "", t(step * 2147483646)))
-    print("%-48s %12s %12s" % ("... on two cores, from a 10-row step", "",
-                               t(seconds(results["tesmira_krok_bloku/10"]) * 2147483646)))
+    longest_power(results)
     for n, k in ((300, 60), (1000, 2)):
         for count in (1, None):
             cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=count)

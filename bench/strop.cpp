@@ -9,43 +9,97 @@ namespace {
 
 using namespace vektory;
 
-constexpr int PAROV = 7;  // pairs in flight: at least latency x pipes of each kind, 15 registers
+constexpr int RETAZI = 7;  // independent chains: at least latency x pipes of each kind, in 14 registers
 constexpr int OPAKOVANI = 100;
 
-template <class V>
-MATICE_VNORENE void pary(benchmark::State& stav) {
+enum class Druh { nasobenia, scitania, pary };
+
+// RETAZI independent chains of vector multiplies, of adds, or of both (a multiply and an add a
+// pair): the rate the pipes reach when nothing waits. Never fused: the operands differ.
+template <class V, Druh D>
+MATICE_VNORENE void rychlost(benchmark::State& stav) {
   V jedna = V{} + 1.0f;
   asm("" : "+x"(jedna));  // a value the compiler cannot fold: x * 1 stays a multiply
   V s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{};
   V m0 = jedna, m1 = jedna, m2 = jedna, m3 = jedna, m4 = jedna, m5 = jedna, m6 = jedna;
   for (auto _ : stav)
     for (int r = 0; r < OPAKOVANI; r++) {
-      s0 += jedna, s1 += jedna, s2 += jedna, s3 += jedna, s4 += jedna, s5 += jedna, s6 += jedna;
-      m0 *= jedna, m1 *= jedna, m2 *= jedna, m3 *= jedna, m4 *= jedna, m5 *= jedna, m6 *= jedna;
+      if constexpr (D != Druh::nasobenia)
+        s0 += jedna, s1 += jedna, s2 += jedna, s3 += jedna, s4 += jedna, s5 += jedna, s6 += jedna;
+      if constexpr (D != Druh::scitania)
+        m0 *= jedna, m1 *= jedna, m2 *= jedna, m3 *= jedna, m4 *= jedna, m5 *= jedna, m6 *= jedna;
       // Keeps every vector live and in a register, and the operations in the loop.
       asm volatile("" : "+x"(s0), "+x"(s1), "+x"(s2), "+x"(s3), "+x"(s4), "+x"(s5), "+x"(s6), "+x"(m0),
                    "+x"(m1), "+x"(m2), "+x"(m3), "+x"(m4), "+x"(m5), "+x"(m6));
     }
-  stav.counters["par_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI * PAROV,
-                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds per operation (per pair for `pary`).
+  stav.counters["cas"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI * RETAZI,
+                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void sse2(benchmark::State& stav) { pary<F4>(stav); }
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void avx2(benchmark::State& stav) { pary<F8>(stav); }
-#endif
-
-// The clock: a chain of dependent integer adds, one cycle each on every x86-64 processor.
-void hodiny(benchmark::State& stav) {
-  std::uint64_t x = 0;
+// One chain of dependent vector adds: the latency that a row of a power waits on at every term.
+template <class V>
+MATICE_VNORENE void oneskorenie(benchmark::State& stav) {
+  V jedna = V{} + 1.0f;
+  asm("" : "+x"(jedna));
+  V s{};
   for (auto _ : stav)
-#pragma GCC unroll 100  // one iteration of the outer loop per 100 adds, so the loop costs nothing
     for (int r = 0; r < OPAKOVANI; r++) {
-      x += 1;
+      s += jedna;
+      asm volatile("" : "+x"(s));
+    }
+  stav.counters["cas"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
+                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+#define MATICE_STROP(meno, ciel, V)                                                           \
+  ciel void meno##Nasobenia(benchmark::State& s) { rychlost<V, Druh::nasobenia>(s); }         \
+  ciel void meno##Scitania(benchmark::State& s) { rychlost<V, Druh::scitania>(s); }           \
+  ciel void meno##Pary(benchmark::State& s) { rychlost<V, Druh::pary>(s); }                   \
+  ciel void meno##Oneskorenie(benchmark::State& s) { oneskorenie<V>(s); }                     \
+  void registruj##meno() {                                                                    \
+    benchmark::RegisterBenchmark("strop/" #meno "/nasobenia", meno##Nasobenia);               \
+    benchmark::RegisterBenchmark("strop/" #meno "/scitania", meno##Scitania);                 \
+    benchmark::RegisterBenchmark("strop/" #meno "/pary", meno##Pary);                         \
+    benchmark::RegisterBenchmark("strop/" #meno "/oneskorenie", meno##Oneskorenie);           \
+  }
+
+MATICE_STROP(sse2, , F4)
+#if defined(__x86_64__)
+MATICE_STROP(avx2, __attribute__((target("avx2"))), F8)
+MATICE_STROP(avx512, __attribute__((target("avx2,avx512f"))), F16)
+#endif
+#undef MATICE_STROP
+
+// The clock, two ways: a chain of dependent 64-bit integer multiplies (3 cycles each on every
+// x86-64 processor of the last fifteen years), and a chain of adds of a register (1 cycle each).
+// No processor folds either: recent ones fold a chain of adds of a constant, which is why the
+// constant is hidden in a register.
+void hodinyNasobenim(benchmark::State& stav) {
+  std::uint64_t x = 3;
+  std::uint64_t y = 1;
+  asm("" : "+r"(y));
+  for (auto _ : stav)
+#pragma GCC unroll 100  // one iteration of the outer loop per 100 multiplies, so the loop costs nothing
+    for (int r = 0; r < OPAKOVANI; r++) {
+      x *= y;
       asm volatile("" : "+r"(x));
     }
-  stav.counters["takt_ns"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
+  stav.counters["takt"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI * 3,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void hodinySuctom(benchmark::State& stav) {
+  std::uint64_t x = 0;
+  std::uint64_t y = 1;
+  asm("" : "+r"(y));
+  for (auto _ : stav)
+#pragma GCC unroll 100
+    for (int r = 0; r < OPAKOVANI; r++) {
+      x += y;
+      asm volatile("" : "+r"(x));
+    }
+  stav.counters["takt"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI,
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -54,11 +108,13 @@ void hodiny(benchmark::State& stav) {
 namespace strop {
 
 void registruj() {
-  benchmark::RegisterBenchmark("strop/sse2", sse2);
+  registrujsse2();
 #if defined(__x86_64__)
-  if (jadra::podporovany(jadra::Variant::avx2)) benchmark::RegisterBenchmark("strop/avx2", avx2);
+  if (jadra::podporovany(jadra::Variant::avx2)) registrujavx2();
+  if (jadra::podporovany(jadra::Variant::avx512)) registrujavx512();
 #endif
-  benchmark::RegisterBenchmark("hodiny", hodiny);
+  benchmark::RegisterBenchmark("hodiny/nasobenim", hodinyNasobenim);
+  benchmark::RegisterBenchmark("hodiny/suctom", hodinySuctom);
 }
 
 }  // namespace strop

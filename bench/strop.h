@@ -1,14 +1,15 @@
-// The machine's limit for the kernels' arithmetic: the clock, measured, and the rate of separate
-// vector multiplies and adds (never fused) when as many independent ones run as the pipes take.
+// The machine's limits for the kernels' arithmetic, measured in the run: the clock (two chains that
+// no processor folds), and for each vector width the processor runs the time of an independent
+// multiply, add, and multiply-add pair (never fused) when as many run as the pipes take, and the
+// latency of one dependent add.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-// `hodiny` times a cycle (a chain of dependent integer adds). `strop/avx2` and `strop/sse2` time
-// a pair of one vector multiply and one vector add, of 32 and of 16 bytes: what this loop of
-// them reaches, which may stay below the pipes' own rate.
 namespace strop {
 
+// "hodiny/nasobenim" and "hodiny/suctom" time a cycle; "strop/<width>/nasobenia", ".../scitania",
+// ".../pary" and ".../oneskorenie" the rest, for sse2, avx2 and avx512 where they run.
 void registruj();
 
 }  // namespace strop
