@@ -73,15 +73,26 @@ MATICE_VNORENE void nasobRiadky20(const float (*a)[S20], const float (*b)[S20], 
   }
 }
 
-// Rows from `od` on, RIADKOV at a time, then the rest by halves. RIADKOV is as many rows as the
-// registers hold. A block of one or two rows (the powers on many threads) is bound by the latency
-// of its 20 dependent additions, not by the pipes.
+// The last `zostava` rows from row i, fewer than R + 1, in one pass.
+template <class Riadok, std::uint32_t R>
+MATICE_VNORENE void zvysok20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t i,
+                             std::uint32_t zostava, std::uint32_t vnutorny, std::uint32_t stlpce) {
+  if constexpr (R > 0) {
+    if (zostava == R) return nasobRiadky20<Riadok, R>(a, b, v, i, vnutorny, stlpce);
+    zvysok20<Riadok, R - 1>(a, b, v, i, zostava, vnutorny, stlpce);
+  }
+}
+
+// Rows from `od` on, RIADKOV at a time (as many rows as the registers hold), then the rest in one
+// pass: a block of three rows run as two and then one took half again as long as one pass. A block
+// of one or two rows (the powers on many threads) is bound by the latency of its 20 dependent
+// additions, not by the pipes.
 template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t od,
                             std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
   std::uint32_t i = od;
   for (; i + RIADKOV <= riadky; i += RIADKOV) nasobRiadky20<Riadok, RIADKOV>(a, b, v, i, vnutorny, stlpce);
-  if constexpr (RIADKOV > 1) sucin20<Riadok, RIADKOV / 2>(a, b, v, i, riadky, vnutorny, stlpce);
+  zvysok20<Riadok, RIADKOV - 1>(a, b, v, i, riadky - i, vnutorny, stlpce);
 }
 
 // ---- rows of doubles, by row pointers --------------------------------------------------------------
