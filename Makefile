@@ -17,8 +17,8 @@ potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
   echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
 GTEST_HEADER = /usr/include/gtest/gtest.h
 
-.PHONY: help all build run run-korvalo test test-native windows windows-test sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-tsan ci-fuzz clean
+.PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
+        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
 
 all: build
 
@@ -29,6 +29,7 @@ help:
 	@echo "make test         build and run the tests (and the Windows tests where mingw-w64 and Wine are)"
 	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users (build-windows/)"
 	@echo "make windows-test the Windows tests under Wine"
+	@echo "make aarch64      cross-compile for 64-bit ARM Linux and run the tests under qemu-aarch64"
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 	@echo "make tsan         the threaded tests and whole runs on threads under ThreadSanitizer (clang)"
 	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
@@ -88,6 +89,11 @@ windows-test:
 	cmake --build --preset windows-test --target package >/dev/null
 	$(call over,windows-test,build-windows-test)
 
+aarch64:
+	$(call potrebuje,cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64,cmake make python3 g++-aarch64-linux-gnu qemu-user googletest)
+	$(call postav,aarch64)
+	$(call over,aarch64,build-aarch64)
+
 sanitize:
 	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
 	$(call postav,sanitize)
@@ -143,7 +149,7 @@ golden: build
 	git diff --stat -- tests/e2e
 
 # Everything CI checks, with warnings as errors: the native suites with valgrind, the Windows
-# suites under Wine, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
+# suites under Wine, the ARM64 suites under qemu, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
 # run of every fuzz target, each in its own folder.
 ci-native:
 	$(call postav,ci-native)
@@ -153,6 +159,10 @@ ci-windows:
 	$(call postav,ci-windows)
 	cmake --build --preset ci-windows --target package >/dev/null
 	$(call over,ci-windows,build-ci/windows)
+
+ci-aarch64:
+	$(call postav,ci-aarch64)
+	$(call over,ci-aarch64,build-ci/aarch64)
 
 ci-tsan:
 	$(call postav,ci-tsan)
@@ -166,11 +176,11 @@ ci-fuzz:
 # Every part runs even when an earlier one failed; the summary sums them all.
 ci:
 	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log
-	@status=0; for part in ci-native ci-windows ci-tsan ci-fuzz; do $(MAKE) $$part || status=1; done; \
+	@status=0; for part in ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz; do $(MAKE) $$part || status=1; done; \
 	  echo; echo "== make ci =="; \
 	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
-	    windows=build-ci/windows/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
+	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
 	  exit $$status
 
 clean:
-	rm -rf build build-programs build-bench build-sanitize build-tsan build-windows build-windows-test build-ci
+	rm -rf build build-programs build-bench build-sanitize build-tsan build-windows build-windows-test build-aarch64 build-ci

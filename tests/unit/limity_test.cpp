@@ -166,6 +166,12 @@ TEST_F(Strom, AnAddressSpaceLimitNeedsTheProcessUse) {
   rlimit limit = povodny;
   limit.rlim_cur = rlim_t{1} << 40;
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+  rlimit nastaveny{};
+  getrlimit(RLIMIT_AS, &nastaveny);
+  if (nastaveny.rlim_cur != limit.rlim_cur) {
+    setrlimit(RLIMIT_AS, &povodny);
+    GTEST_SKIP() << "this system keeps no address-space limit for the process (qemu-user does not)";
+  }
   const limity::Udaj bez = limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
   subor("proc/self/status", "Name: x\nVmSize: 1024 kB\n");
   const limity::Udaj s = limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
