@@ -35,6 +35,12 @@ constexpr std::size_t MAX_POLE = MAX_SIRKA + 320;
 // platforms, and for a stream in another state. `sirka` is at most MAX_SIRKA.
 std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus);
 
+// Writes finite x in fixed notation with two decimals at `kam` (room for MAX_POLE characters) and
+// returns the end: the bytes of std::to_chars(..., std::chars_format::fixed, 2), the value rounded
+// to nearest with ties to even on its exact binary value (0.125 gives 0.12, 2.675 gives 2.67:
+// it is 2.67499...), -0.00 for a negative zero or a negative number that rounds to 0.
+char* dveDesatinne(char* kam, double x);
+
 // One field written to the stream: the stream's own bytes, its flags and width left as they were.
 void pole(std::ostream& out, double x, int sirka, bool plus = false);
 

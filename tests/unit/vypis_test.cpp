@@ -1,6 +1,10 @@
 #include "vypis.h"
 
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <cmath>
 #include <iterator>
 #include <iomanip>
@@ -88,6 +92,35 @@ TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
     EXPECT_EQ(out.flags(), pred);
     EXPECT_EQ(out.width(), 0);
     EXPECT_EQ(out.precision(), 2);
+  }
+}
+
+// The fast two-decimal writer against std::to_chars on every kind of double: random bits over the
+// whole range of exponents (subnormals, the switch to to_chars at 2^50, the largest), exact ties
+// (multiples of 1/8) and numbers just beside them, and the signed zeros.
+TEST(DveDesatinne, WritesTheBytesOfToChars) {
+  std::mt19937_64 g(20261231);
+  std::vector<double> hodnoty = {0.0, -0.0, 0.125, 0.375, -0.125, 2.675, 1e15, 0.005, -0.005, 0.015, 0.025,
+                                 std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                 1125899906842624.0, 1125899906842623.75, 1125899906842624.0 * 2};
+  for (int i = 0; i < 1000000; i++) {
+    const std::uint64_t bity = g();
+    double x;
+    std::memcpy(&x, &bity, sizeof x);
+    if (std::isfinite(x)) hodnoty.push_back(x);
+    // Exponents where the two decimals matter, and ties with their neighbours.
+    hodnoty.push_back(std::ldexp(static_cast<double>(g() >> 11), -static_cast<int>(g() % 70)));
+    const double tie = static_cast<double>(static_cast<std::int64_t>(g() % 2000001) - 1000000) / 8;
+    hodnoty.push_back(tie);
+    hodnoty.push_back(std::nextafter(tie, 0.0));
+    hodnoty.push_back(std::nextafter(tie, 1e300));
+  }
+  for (double x : hodnoty) {
+    char rychlo[vypis::MAX_POLE];
+    char presne[vypis::MAX_POLE];
+    const std::string a(rychlo, vypis::dveDesatinne(rychlo, x));
+    const std::string b(presne, std::to_chars(presne, presne + sizeof presne, x, std::chars_format::fixed, 2).ptr);
+    ASSERT_EQ(a, b) << std::hexfloat << x;
   }
 }
 
