@@ -16,10 +16,24 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from husta import subor  # noqa: E402
 
 
-def benchmarks(program):
-    out = subprocess.run([program, "--benchmark_format=json", "--benchmark_min_time=0.3"],
-                         stdout=subprocess.PIPE, check=True, text=True).stdout
+def benchmarks(program, only=None):
+    command = [program, "--benchmark_format=json", "--benchmark_min_time=0.3"]
+    if only:
+        command.append("--benchmark_filter=" + only)
+    out = subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout
     return {b["name"]: b for b in json.loads(out)["benchmarks"]}
+
+
+def limits(program, runs=5):
+    """The clock and the limits, the best of several runs: time the machine gives to others only
+    ever makes them look slower, and a limit measured too low would make a kernel pass it."""
+    best = benchmarks(program, "^(strop|hodiny)/")
+    for _ in range(runs - 1):
+        for name, b in benchmarks(program, "^(strop|hodiny)/").items():
+            for counter in ("cas", "takt"):
+                if counter in b:
+                    best[name][counter] = min(best[name][counter], b[counter])
+    return best
 
 
 def seconds(b):
@@ -181,7 +195,8 @@ def longest_power(results):
 
 def main():
     bin_dir = sys.argv[1]
-    results = benchmarks(os.path.join(bin_dir, "bench"))
+    results = benchmarks(os.path.join(bin_dir, "bench"), "-^(strop|hodiny)/")
+    results.update(limits(os.path.join(bin_dir, "bench")))
     print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
     if allocations:
