@@ -1,6 +1,5 @@
 #include "Matica.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iostream>
 
