@@ -7,6 +7,7 @@
 #include "alokacia.h"
 #include "jadra/jadra.h"
 #include "koniec.h"
+#include "mocnina/nasycene.h"
 #include "mocnina/vlakna.h"
 #include "vypis.h"
 
@@ -86,7 +87,7 @@ Matica operator*(const Matica& L, const Matica& R) {
   if (L.stlpce != R.riadky) koniec::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
   // A long product is split into panels of rows, one thread each; the rows are independent, so the
   // bits are the same.
-  const std::uint64_t praca = std::uint64_t{L.riadky} * L.stlpce * R.stlpce;
+  const std::uint64_t praca = nasycene::sucin(nasycene::sucin(L.riadky, L.stlpce), R.stlpce);
   const std::vector<vlakna::Blok> bloky = vlakna::rozdel(L.riadky, vlakna::pocetPre(praca, L.riadky));
   vlakna::paralelne(bloky.size(), [&](std::size_t b) {
     const vlakna::Blok& blok = bloky[b];

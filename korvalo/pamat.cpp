@@ -1,25 +1,24 @@
 #include "pamat.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "Komplex.h"
 #include "Matica.h"
 #include "koniec.h"
+#include "mocnina/nasycene.h"
 #include "platforma/platforma.h"
 
 namespace pamat {
 namespace {
 
-constexpr std::uint64_t PLNO = std::numeric_limits<std::uint64_t>::max();
+using nasycene::sucet;
+using nasycene::sucin;
+
 constexpr std::uint64_t REZIA_ALOKACIE = 16;  // bookkeeping of one array new in the usual allocators
 constexpr std::uint64_t SMERNIK = sizeof(void*);
 constexpr std::uint64_t PRVOK_REALNY = sizeof(RealnyPrvok);
 constexpr std::uint64_t PRVOK_KOMPLEXNY = sizeof(Komplex);
-
-std::uint64_t sucin(std::uint64_t a, std::uint64_t b) { return a != 0 && b > PLNO / a ? PLNO : a * b; }
-std::uint64_t sucet(std::uint64_t a, std::uint64_t b) { return b > PLNO - a ? PLNO : a + b; }
 
 Rozpocet rozpocet = &platforma::dostupnaPamat;
 
