@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "citanie.h"
 #include "vypis.h"
 
 Komplex::Komplex() : re(0.0f), im(0.0f) {}
@@ -57,7 +58,7 @@ std::istream& operator>>(std::istream& in, Komplex& z) {
   }
   in.putback(c1);
   c1 = ' ';
-  in >> x;
+  citanie::cislo(in, x);
   in.get(c1);
   if (c1 == 'i') {
     z.re = 0.0f;
@@ -66,7 +67,7 @@ std::istream& operator>>(std::istream& in, Komplex& z) {
   }
   z.re = x;
   if (c1 == '+' || c1 == '-') {
-    in >> z.im;
+    citanie::cislo(in, z.im);
     in >> c2;
     if (c1 == '-') z.im = -1 * z.im;
   } else {

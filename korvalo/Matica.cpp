@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "citanie.h"
 #include "rozmery.h"
 #include "alokacia.h"
 #include "jadra/jadra.h"
@@ -54,7 +55,7 @@ Matica& Matica::operator*=(const Matica& R) {
 
 std::istream& operator>>(std::istream& in, Matica& M) {
   for (std::uint32_t i = 0; i < M.riadky; i++)
-    for (std::uint32_t j = 0; j < M.stlpce; j++) in >> M.prvky[i][j];
+    for (std::uint32_t j = 0; j < M.stlpce; j++) citanie::cislo(in, M.prvky[i][j]);
   if (in.fail()) koniec::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
   return in;
 }
