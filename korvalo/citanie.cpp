@@ -14,9 +14,8 @@ namespace {
 using Znaky = std::char_traits<char>;
 
 // Takes what the stream's number scanner takes: a sign, digits with one point, then an 'e' or
-// 'E' after some digit with its own sign and digits; a run of leading zeros is kept as one.
-// Nothing else is looked at, so "inf", "0x1p3" and "1,5" stop where the stream stops. True when
-// the input ended on the way.
+// 'E' after some digit with its own sign and digits. Nothing else is looked at, so "inf",
+// "0x1p3" and "1,5" stop where the stream stops. True when the input ended on the way.
 bool zber(std::streambuf& zdroj, std::string& znaky) {
   int c = zdroj.sgetc();
   if (c == Znaky::eof()) return true;
@@ -25,11 +24,6 @@ bool zber(std::streambuf& zdroj, std::string& znaky) {
     if ((c = zdroj.snextc()) == Znaky::eof()) return true;
   }
   bool mantisa = false;
-  while (c == '0') {
-    if (!mantisa) znaky += '0';
-    mantisa = true;
-    if ((c = zdroj.snextc()) == Znaky::eof()) return true;
-  }
   bool bodka = false;
   bool exponent = false;
   while (true) {

@@ -1,0 +1,107 @@
+// korvalo's text: a million numbers of the input file's kind read, and a million elements printed
+// in the programs' fields, each against the stream code it replaced and against std::from_chars
+// and std::to_chars alone (what the conversions cost with no rules of the stream around them).
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <iomanip>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "citanie.h"
+#include "vypis.h"
+
+namespace {
+
+constexpr int POCET = 1000000;
+constexpr std::uint32_t RIADOK = 1000;
+
+std::vector<double> hodnoty() {
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> u(-1.0 / 17, 1.0 / 17);
+  std::vector<double> x(POCET);
+  for (double& v : x) v = u(g) * 1000;
+  return x;
+}
+
+// The numbers as an input file holds them: nine significant digits, a blank between.
+const std::string& subor() {
+  static const std::string text = [] {
+    std::string t;
+    char jedno[32];
+    for (double v : hodnoty()) t.append(jedno, static_cast<std::size_t>(std::snprintf(jedno, sizeof jedno, "%.9g ", v)));
+    return t;
+  }();
+  return text;
+}
+
+template <class Citaj>
+void citanie(benchmark::State& stav, Citaj citaj) {
+  const std::string& text = subor();
+  std::vector<double> x(POCET);
+  for (auto _ : stav) {
+    std::istringstream in(text);
+    for (double& v : x) citaj(in, v);
+    benchmark::DoNotOptimize(x.data());
+  }
+  stav.SetItemsProcessed(stav.iterations() * POCET);
+}
+
+void citanieReferencia(benchmark::State& stav) { citanie(stav, [](std::istream& in, double& v) { in >> v; }); }
+BENCHMARK(citanieReferencia)->Name("korvalo_citanie_10^6/referencia")->Unit(benchmark::kMillisecond);
+
+void citanieRychle(benchmark::State& stav) { citanie(stav, [](std::istream& in, double& v) { citanie::cislo(in, v); }); }
+BENCHMARK(citanieRychle)->Name("korvalo_citanie_10^6/rychly")->Unit(benchmark::kMillisecond);
+
+void citanieFromChars(benchmark::State& stav) {
+  const std::string& text = subor();
+  std::vector<double> x(POCET);
+  for (auto _ : stav) {
+    const char* p = text.data();
+    for (double& v : x) p = std::from_chars(p, text.data() + text.size(), v).ptr + 1;
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+BENCHMARK(citanieFromChars)->Name("korvalo_citanie_10^6/from_chars")->Unit(benchmark::kMillisecond);
+
+template <class Riadok>
+void tlac(benchmark::State& stav, Riadok riadok) {
+  const std::vector<double> x = hodnoty();
+  for (auto _ : stav) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(2);
+    for (std::uint32_t i = 0; i < POCET; i += RIADOK) riadok(out, &x[i]);
+    benchmark::DoNotOptimize(out.str().data());
+  }
+}
+
+void tlacReferencia(benchmark::State& stav) {
+  tlac(stav, [](std::ostream& out, const double* r) {
+    for (std::uint32_t j = 0; j < RIADOK; j++) out << std::setw(8) << r[j];
+  });
+}
+BENCHMARK(tlacReferencia)->Name("korvalo_tlac_10^6/referencia")->Unit(benchmark::kMillisecond);
+
+void tlacRychla(benchmark::State& stav) {
+  tlac(stav, [](std::ostream& out, const double* r) { vypis::riadok(out, r, RIADOK, 8); });
+}
+BENCHMARK(tlacRychla)->Name("korvalo_tlac_10^6/rychly")->Unit(benchmark::kMillisecond);
+
+void tlacToChars(benchmark::State& stav) {
+  tlac(stav, [](std::ostream& out, const double* r) {
+    char riadok[RIADOK * 16];
+    char* p = riadok;
+    for (std::uint32_t j = 0; j < RIADOK; j++) {
+      *p++ = ' ';
+      p = std::to_chars(p, riadok + sizeof riadok, r[j], std::chars_format::fixed, 2).ptr;
+    }
+    out.write(riadok, p - riadok);
+  });
+}
+BENCHMARK(tlacToChars)->Name("korvalo_tlac_10^6/to_chars")->Unit(benchmark::kMillisecond);
+
+}  // namespace
