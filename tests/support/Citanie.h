@@ -96,10 +96,13 @@ std::size_t prvyRozdiel(std::istream& rychly, std::istream& stream, Kroky kroky,
   return 0;
 }
 
+// The same on two string streams of `text`, with `priznaky` (std::ios::skipws by default) set on both.
 template <class Kroky>
-std::size_t prvyRozdiel(const std::string& text, Kroky kroky) {
+std::size_t prvyRozdiel(const std::string& text, Kroky kroky, std::ios_base::fmtflags priznaky = std::ios_base::skipws) {
   std::istringstream rychly(text);
   std::istringstream stream(text);
+  rychly.flags(priznaky);
+  stream.flags(priznaky);
   return prvyRozdiel(rychly, stream, kroky);
 }
 

@@ -54,6 +54,7 @@ void porovnaj(const std::string& text) {
   for (std::size_t v = 0; v < VZORY.size(); v++) {
     const auto kroky = [&](std::size_t i) { return VZORY[v][i % VZORY[v].size()]; };
     EXPECT_EQ(porovnanie::prvyRozdiel(text, kroky), 0u) << popis(text, v);
+    EXPECT_EQ(porovnanie::prvyRozdiel(text, kroky, std::ios_base::fmtflags{}), 0u) << popis(text, v) << " (noskipws)";
     // Again from a buffer that holds one character at a time.
     porovnanie::PoZnaku rychlyZdroj(text);
     porovnanie::PoZnaku streamZdroj(text);
@@ -94,6 +95,25 @@ TEST(Citanie, AgreesOnRandomTexts) {
     for (char& c : t) c = ABECEDA[znak(g)];
     porovnaj(t);
   }
+}
+
+// Counts the flushes a tied stream asks of it.
+struct Splachovania : std::streambuf {
+  int pocet = 0;
+  int sync() override { return ++pocet, 0; }
+};
+
+// A tied stream is flushed before every number, as the stream's sentry flushes it.
+TEST(Citanie, FlushesATiedStreamFirst) {
+  Splachovania ciel;
+  std::ostream viazany(&ciel);
+  std::istringstream in("1 2");
+  in.tie(&viazany);
+  double d = 0;
+  citanie::cislo(in, d);
+  citanie::cislo(in, d);
+  EXPECT_EQ(ciel.pocet, 2);
+  EXPECT_EQ(d, 2.0);
 }
 
 // The comparison is only as good as what it looks at: values, state and position each differ here.
