@@ -19,52 +19,98 @@ bool beznyStav(const std::ostream& out) {
 
 bool plusPre(const std::ostream& out, bool plus) { return plus || (out.flags() & std::ios::showpos) != 0; }
 
-}  // namespace
+constexpr int MANTISA = 52;
 
-char* dveDesatinne(char* kam, double x) {
-  constexpr int MANTISA = 52;
+std::uint64_t bityZ(double x) {
   std::uint64_t bity;
   std::memcpy(&bity, &x, sizeof x);
+  return bity;
+}
+
+// From 2^50 on, the hundredths no longer fit the integer arithmetic below.
+bool velke(std::uint64_t bity) { return static_cast<int>((bity >> MANTISA) & 0x7ff) >= 1023 + 50; }
+
+// 100 |x| rounded to the nearest integer, ties to even, for |x| < 2^50. There |x| = m 2^e with
+// m < 2^53 and e at most -3, so 100 |x| = n 2^e with n < 2^60: its nearest integer is exact in
+// 64 bits, and so are the two decimals.
+std::uint64_t stotiny(std::uint64_t bity) {
   const int exponent = static_cast<int>((bity >> MANTISA) & 0x7ff);
-  if (exponent >= 1023 + 50) return std::to_chars(kam, kam + MAX_POLE, x, std::chars_format::fixed, 2).ptr;
-  // |x| = m 2^e with m < 2^53, so 100 |x| = n 2^e with n < 2^60: its nearest integer, ties to even,
-  // is exact in 64 bits, and so are the two decimals.
   std::uint64_t m = bity & ((std::uint64_t{1} << MANTISA) - 1);
   int e = 1 - 1023 - MANTISA;
   if (exponent != 0) {
     m |= std::uint64_t{1} << MANTISA;
     e = exponent - 1023 - MANTISA;
   }
-  // Below 2^50, e is at most -3.
   const std::uint64_t n = m * 100;
   const int s = -e;
-  std::uint64_t stotiny = 0;  // where s >= 64, n 2^e < 2^-4
-  if (s < 64) {
-    stotiny = n >> s;
-    const std::uint64_t zvysok = n & ((std::uint64_t{1} << s) - 1);
-    const std::uint64_t polovica = std::uint64_t{1} << (s - 1);
-    if (zvysok > polovica || (zvysok == polovica && (stotiny & 1) != 0)) stotiny++;
-  }
-  if (bity >> 63) *kam++ = '-';
-  kam = std::to_chars(kam, kam + MAX_POLE, stotiny / 100).ptr;
-  const auto desatinne = static_cast<unsigned>(stotiny % 100);
-  *kam++ = '.';
-  *kam++ = static_cast<char>('0' + desatinne / 10);
-  *kam++ = static_cast<char>('0' + desatinne % 10);
-  return kam;
+  if (s >= 64) return 0;  // n 2^e < 2^-4
+  std::uint64_t vysledok = n >> s;
+  const std::uint64_t zvysok = n & ((std::uint64_t{1} << s) - 1);
+  const std::uint64_t polovica = std::uint64_t{1} << (s - 1);
+  if (zvysok > polovica || (zvysok == polovica && (vysledok & 1) != 0)) vysledok++;
+  return vysledok;
 }
 
-std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus) {
-  if (!std::isfinite(x) || !beznyStav(out)) return 0;
-  // The number first, after room for the blanks, which go in front once its length is known.
+// The length of the hundredths n written with a point before the last two digits.
+int dlzkaStotin(std::uint64_t n) {
+  int dlzka = 4;
+  for (n /= 100; n >= 10; n /= 10) dlzka++;
+  return dlzka;
+}
+
+// Writes the hundredths n so, ending at `koniec`.
+void stotinyPred(char* koniec, std::uint64_t n) {
+  const auto desatinne = static_cast<unsigned>(n % 100);
+  *--koniec = static_cast<char>('0' + desatinne % 10);
+  *--koniec = static_cast<char>('0' + desatinne / 10);
+  *--koniec = '.';
+  n /= 100;
+  do {
+    *--koniec = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+}
+
+// The field of a value from 2^50 on: the number first, after room for the blanks, which go in
+// front once its length is known.
+std::size_t velkePole(char* kam, double x, int sirka, bool plus) {
   char* cislo = kam + MAX_SIRKA;
   char* koniec = cislo;
-  if (plusPre(out, plus) && !std::signbit(x)) *koniec++ = '+';
+  if (plus && !std::signbit(x)) *koniec++ = '+';
   koniec = dveDesatinne(koniec, x);
   const int medzier = std::clamp(sirka - static_cast<int>(koniec - cislo), 0, MAX_SIRKA);
   std::fill(cislo - medzier, cislo, ' ');
   std::memmove(kam, cislo - medzier, static_cast<std::size_t>(koniec - cislo + medzier));
   return static_cast<std::size_t>(koniec - cislo + medzier);
+}
+
+}  // namespace
+
+char* dveDesatinne(char* kam, double x) {
+  const std::uint64_t bity = bityZ(x);
+  if (velke(bity)) return std::to_chars(kam, kam + MAX_POLE, x, std::chars_format::fixed, 2).ptr;
+  if (bity >> 63) *kam++ = '-';
+  const std::uint64_t n = stotiny(bity);
+  kam += dlzkaStotin(n);
+  stotinyPred(kam, n);
+  return kam;
+}
+
+std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus) {
+  if (!std::isfinite(x) || !beznyStav(out)) return 0;
+  plus = plusPre(out, plus);
+  const std::uint64_t bity = bityZ(x);
+  if (velke(bity)) return velkePole(kam, x, sirka, plus);
+  // Below 2^50 the length is known before a digit is written: blanks, sign, digits in place.
+  const bool minus = (bity >> 63) != 0;
+  const std::uint64_t n = stotiny(bity);
+  const int znamienko = minus || plus ? 1 : 0;
+  const int dlzka = znamienko + dlzkaStotin(n);
+  const int medzier = std::clamp(sirka - dlzka, 0, MAX_SIRKA);
+  std::memset(kam, ' ', MAX_SIRKA);  // a fixed length is one store; the number overwrites the rest
+  if (znamienko) kam[medzier] = minus ? '-' : '+';
+  stotinyPred(kam + medzier + dlzka, n);
+  return static_cast<std::size_t>(medzier + dlzka);
 }
 
 void pole(std::ostream& out, double x, int sirka, bool plus) {

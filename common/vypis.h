@@ -44,23 +44,24 @@ char* dveDesatinne(char* kam, double x);
 // One field written to the stream: the stream's own bytes, its flags and width left as they were.
 void pole(std::ostream& out, double x, int sirka, bool plus = false);
 
-// A row of n numbers in fields of `sirka`, in one write where `text` can make them all.
+// A row of n numbers in fields of `sirka`, in one write where `text` can make them all. The
+// fields are made in place in one buffer, which always has room for the widest.
 template <class T>
 void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
-  std::string polia;
-  polia.reserve(std::size_t{n} * static_cast<std::size_t>(sirka));
-  char jedno[MAX_POLE];
+  std::string polia(std::size_t{n} * static_cast<std::size_t>(sirka) + MAX_POLE, ' ');
+  std::size_t hotove = 0;
   for (std::uint32_t j = 0; j < n; j++) {
-    const std::size_t dlzka = text(out, jedno, static_cast<double>(x[j]), sirka, false);
+    if (polia.size() - hotove < MAX_POLE) polia.resize(2 * polia.size());
+    const std::size_t dlzka = text(out, &polia[hotove], static_cast<double>(x[j]), sirka, false);
     if (dlzka != 0) {
-      polia.append(jedno, dlzka);
+      hotove += dlzka;
       continue;
     }
-    out.write(polia.data(), static_cast<std::streamsize>(polia.size()));
-    polia.clear();
+    out.write(polia.data(), static_cast<std::streamsize>(hotove));
+    hotove = 0;
     pole(out, static_cast<double>(x[j]), sirka);
   }
-  out.write(polia.data(), static_cast<std::streamsize>(polia.size()));
+  out.write(polia.data(), static_cast<std::streamsize>(hotove));
 }
 
 }  // namespace vypis
