@@ -76,6 +76,8 @@ TEST(VypisPola, WritesARowAsTheFieldsOneByOne) {
   riadok.precision(2);
   std::vector<double> hodnoty(std::begin(HODNOTY), std::end(HODNOTY));
   hodnoty.insert(hodnoty.end(), std::begin(HODNOTY), std::end(HODNOTY));
+  // Fields of 300 characters and more, one after another: far more than the row's room for eight.
+  hodnoty.insert(hodnoty.end(), 100, -DBL_MAX);
   vypis::riadok(riadok, hodnoty.data(), static_cast<std::uint32_t>(hodnoty.size()), 8);
   std::string poPoliach;
   for (const double x : hodnoty) poPoliach += zoStreamu(x, 8, false);
