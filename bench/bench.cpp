@@ -9,6 +9,7 @@
 #include "Husta.h"
 #include "referencia.h"
 #include "vzorky.h"
+#include "jadra/jadra.h"
 #include "mocnina/vlakna.h"
 #include "obycajny.h"
 #include "strop.h"
@@ -88,6 +89,17 @@ void tesmiraKrokBloku(benchmark::State& stav) {
 // Every block size a power on threads runs: 20 rows on 1 to 20 threads make blocks of at most 20,
 // 10, 7, 5, 4, 3, 2 and 1 rows.
 BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
+
+// The same step with each variant's kernel (the second argument: 0 baseline, 1 AVX2, 2 AVX-512):
+// the widest is not always the fastest for a few rows.
+void tesmiraKrokVariantu(benchmark::State& stav) {
+  const auto variant = jadra::VSETKY[stav.range(1)];
+  if (!jadra::podporovany(variant)) return stav.SkipWithError("not on this processor");
+  const jadra::Volba predtym = jadra::zamen(variant);
+  tesmiraKrokBloku(stav);
+  jadra::zamen(predtym);
+}
+BENCHMARK(tesmiraKrokVariantu)->Name("tesmira_krok_variantu")->ArgsProduct({{1, 2, 3, 20}, {0, 1, 2}});
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));

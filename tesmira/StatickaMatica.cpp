@@ -69,7 +69,7 @@ struct StatickaMatica::Mocnina {
   using Praca = StatickaMatica;
   const StatickaMatica& X;
   StatickaMatica& Y;
-  const jadra::Sucin20 sucin = jadra::sucin20();
+  const jadra::Sucin20 sucin;
 
   Praca praca(std::uint32_t riadkov) const {
     StatickaMatica B;
@@ -95,7 +95,10 @@ StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   StatickaMatica Y;
   Y.riadky = riadky;
   Y.stlpce = stlpce;
-  Mocnina matice{*this, Y};
+  const jadra::Sucin20 krok = mocnina::dlha(riadky, k)
+                                  ? jadra::sucin20PreMocninu(prvky, riadky, mocnina::najvacsiBlok(riadky, k))
+                                  : jadra::sucin20();
+  Mocnina matice{*this, Y, krok};
   mocnina::umocni(matice, riadky, k);
   return Y;
 }

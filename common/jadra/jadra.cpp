@@ -1,6 +1,11 @@
 #include "jadra.h"
 
+#include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
+
+#include "meranie.h"
 
 #include "Sada.h"
 
@@ -20,7 +25,7 @@ const Sada& sada(Variant v) {
   }
 }
 
-Variant najrychlejsi() {
+Variant najsirsi() {
   for (Variant v : {Variant::avx512, Variant::avx2})
     if (podporovany(v)) return v;
   return Variant::zakladny;
@@ -28,8 +33,31 @@ Variant najrychlejsi() {
 
 // The chosen variant and its kernels, set before main runs: a product reads them without a
 // guard of first use.
-Variant zvolenyVariant = najrychlejsi();
+Variant zvolenyVariant = najsirsi();
 const Sada* zvolenaSada = &sada(zvolenyVariant);
+Volba volbaTestu;
+
+// The kernel each block size of a long power timed fastest, once for the run.
+std::mutex meranieStrazene;
+Sucin20 zmeraneStrazene[21];
+
+// Steps of `riadkov` rows of x with each candidate: the rows that a power's block starts from,
+// each candidate from the same start.
+Sucin20 zmeraj(const std::vector<Variant>& kandidati, const float (*x)[20], std::uint32_t n, std::uint32_t riadkov) {
+  float prva[20][20];
+  float druha[20][20];
+  const std::size_t vitaz = meranie::najrychlejsi(kandidati.size(), [&](std::size_t i, std::uint32_t krokov) {
+    const Sucin20 krok = sada(kandidati[i]).sucin20;
+    std::memcpy(prva, x, sizeof(prva[0]) * riadkov);
+    float(*z)[20] = prva;
+    float(*na)[20] = druha;
+    for (std::uint32_t m = 0; m < krokov; m++) {
+      krok(z, x, na, riadkov, n, n);
+      std::swap(z, na);
+    }
+  });
+  return sada(kandidati[vitaz]).sucin20;
+}
 
 }  // namespace
 
@@ -57,9 +85,10 @@ bool podporovany(Variant v) {
 
 Variant zvoleny() { return zvolenyVariant; }
 
-Variant zamen(Variant v) {
-  zvolenaSada = &sada(v);
-  return std::exchange(zvolenyVariant, v);
+Volba zamen(Volba v) {
+  zvolenyVariant = v.value_or(najsirsi());
+  zvolenaSada = &sada(zvolenyVariant);
+  return std::exchange(volbaTestu, v);
 }
 
 const char* nazov(Variant v) {
@@ -75,6 +104,19 @@ const char* nazov(Variant v) {
 }
 
 Sucin20 sucin20() { return zvolenaSada->sucin20; }
+
+Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t riadkov) {
+  if (volbaTestu || riadkov == 0 || riadkov > 20) return sucin20();
+  const std::lock_guard<std::mutex> zamok(meranieStrazene);
+  Sucin20& zmerane = zmeraneStrazene[riadkov];
+  if (zmerane == nullptr) {
+    std::vector<Variant> kandidati;
+    for (Variant v : {Variant::avx512, Variant::avx2, Variant::zakladny})
+      if (podporovany(v)) kandidati.push_back(v);
+    zmerane = zmeraj(kandidati, x, n, riadkov);
+  }
+  return zmerane;
+}
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
            std::uint32_t vnutorny, std::uint32_t stlpce) {

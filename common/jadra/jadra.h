@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace jadra {
 
@@ -16,6 +17,13 @@ using Sucin20 = void (*)(const float (*a)[20], const float (*b)[20], float (*c)[
                          std::uint32_t vnutorny, std::uint32_t stlpce);
 // The chosen variant's: a power looks it up once, not at each of its steps.
 Sucin20 sucin20();
+
+// The kernel for the steps of a long power of the n x n matrix x whose threads take blocks of at
+// most `riadkov` rows: for a few rows the widest variant is not always the fastest (a 512-bit add
+// can have the longer latency), so the first such power of each block size times every supported
+// variant on steps of its own rows, for about a millisecond, and keeps the fastest for the rest
+// of the run. A variant that a test chose is used without timing.
+Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t riadkov);
 
 // Rows [0, riadky) of c = a * b for doubles given by their row pointers: a is riadky x vnutorny,
 // b vnutorny x stlpce.
@@ -44,11 +52,16 @@ constexpr Variant VSETKY[] = {Variant::zakladny, Variant::avx2, Variant::avx512}
 // Whether this build has `v` and this processor and system run it.
 bool podporovany(Variant v);
 
-// The variant the products use: the fastest supported one, unless a test chose another.
+// The variant the products use: the widest supported one, unless a test chose another.
 Variant zvoleny();
 
-// Makes the products use `v`, which must be supported; returns the variant it replaced.
-Variant zamen(Variant v);
+// What a test chose: one variant for every product and every power's steps, or none (the widest
+// for products, the timed choice for a long power's steps).
+using Volba = std::optional<Variant>;
+
+// Makes the products and powers follow `v`, whose variant must be supported; returns the choice it
+// replaced.
+Volba zamen(Volba v);
 
 // "zakladny" (the baseline: SSE2 on x86-64, NEON on ARM64), "avx2", "avx512".
 const char* nazov(Variant v);

@@ -21,6 +21,13 @@ std::uint64_t cenaSucinu(std::uint32_t n);
 // vlakna::pocetPre.
 unsigned vlakienPre(std::uint32_t n, std::int64_t k);
 
+// Whether a power of k of an n x n matrix is long enough to time its step kernels first: at least
+// the threads' threshold of work, about 50 ms.
+bool dlha(std::uint32_t n, std::int64_t k);
+
+// The rows of the largest block that a power of k of an n x n matrix gives one thread.
+std::uint32_t najvacsiBlok(std::uint32_t n, std::int64_t k);
+
 // The k-th power (k >= 0) of an n x n matrix X into its result Y. `Matice` says how a class
 // stores a power's work:
 //   using Praca = ...;                               a matrix of some of X's rows

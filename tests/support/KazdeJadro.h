@@ -24,7 +24,7 @@ class KazdeJadro : public ::testing::TestWithParam<jadra::Variant> {
   void TearDown() override { jadra::zamen(povodny); }
 
  private:
-  jadra::Variant povodny = jadra::zvoleny();
+  jadra::Volba povodny;
 };
 
 #define MATICE_NA_KAZDOM_JADRE(Suite) \

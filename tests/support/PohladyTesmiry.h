@@ -18,4 +18,5 @@ struct StatickaPohlad : StatickaMatica {
   std::uint32_t r() const { return riadky; }
   std::uint32_t c() const { return stlpce; }
   float at(std::uint32_t i, std::uint32_t j) const { return prvky[i][j]; }
+  const float (*prvkyRiadkov() const)[MAX_ROZMER] { return prvky; }
 };

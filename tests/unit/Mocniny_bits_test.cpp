@@ -136,7 +136,7 @@ class MocninyBity : public ::testing::Test {
   }
 
  private:
-  jadra::Variant povodny = jadra::zvoleny();
+  jadra::Volba povodny;
 };
 
 struct NazovProgramu {
