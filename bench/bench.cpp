@@ -99,7 +99,7 @@ void tesmiraKrokVariantu(benchmark::State& stav) {
   tesmiraKrokBloku(stav);
   jadra::zamen(predtym);
 }
-BENCHMARK(tesmiraKrokVariantu)->Name("tesmira_krok_variantu")->ArgsProduct({{1, 2, 3, 20}, {0, 1, 2}});
+BENCHMARK(tesmiraKrokVariantu)->Name("tesmira_krok_variantu")->ArgsProduct({{1, 2, 3, 10, 20}, {0, 1, 2}});
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));

@@ -174,20 +174,61 @@ def print_limits(results):
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
             rows = int(name.rsplit("/", 1)[1])
-            floor = max(20 * latency, rows * 20 * VECTORS_PER_ROW[widest] * pair)
-            share("tesmira power step, %d rows (floor: %s)" % (
-                rows, "latency" if 20 * latency >= rows * 20 * VECTORS_PER_ROW[widest] * pair else "pipes"),
-                seconds(b), floor)
+            kind, floor = step_floor(limits, widest, rows)
+            share("tesmira power step, %d rows, %s (floor: %s)" % (rows, widest, kind), seconds(b), floor)
+    for rows, times in variant_steps(results).items():
+        for width, time in times.items():
+            kind, floor = step_floor(limits, width, rows)
+            share("  the same with the %s kernel (floor: %s)" % (width, kind), time, floor)
+        best = min(times, key=times.get)
+        kind, floor = min((step_floor(limits, w, rows) for w in limits), key=lambda f: f[1])
+        share("tesmira power step, %d rows, fastest (%s) against the lowest floor (%s)" % (rows, best, kind),
+              times[best], floor)
+
+
+def step_floor(limits, width, rows):
+    """A step of `rows` rows in `width`: the 20 dependent adds of a row, or the pipes' multiply-add
+    pairs, whichever takes longer."""
+    pair, latency = limits[width]
+    pipes = rows * 20 * VECTORS_PER_ROW[width] * pair
+    return ("latency", 20 * latency) if 20 * latency >= pipes else ("pipes", pipes)
+
+
+VARIANTS = ("sse2", "avx2", "avx512")
+
+
+def variant_steps(results):
+    """{rows: {width: seconds}} of each step timed with each variant's kernel that runs here."""
+    steps = {}
+    for name, b in results.items():
+        if name.startswith("tesmira_krok_variantu/") and not b.get("error_occurred"):
+            rows, variant = (int(x) for x in name.split("/")[1:3])
+            steps.setdefault(rows, {})[VARIANTS[variant]] = seconds(b)
+    return steps
+
+
+def text_figures(results):
+    """korvalo's reading and printing of a million numbers against the bare conversions, which
+    know no stream rules: the limit of what the rules can cost."""
+    for what, bare in (("citanie", "from_chars"), ("tlac", "to_chars")):
+        fast = results.get("korvalo_%s_10^6/rychly" % what)
+        limit = results.get("korvalo_%s_10^6/%s" % (what, bare))
+        if fast and limit:
+            print("%-62s %12s  %.2fx std::%s alone (%s)" % (
+                "korvalo %s, 10^6 numbers" % ("reading" if what == "citanie" else "printing"), t(seconds(fast)),
+                seconds(fast) / seconds(limit), bare, t(seconds(limit)).strip()))
 
 
 def longest_power(results):
     """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
-    ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run."""
+    ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power times
+    the variants and steps with the fastest."""
+    steps = variant_steps(results)
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
         rows = -(-20 // min(count, 20))
-        step = seconds(results["tesmira_krok_bloku/%d" % rows])
+        step = min(steps[rows].values()) if rows in steps else seconds(results["tesmira_krok_bloku/%d" % rows])
         print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
                                    t(step * 2147483646)))
     print("(each step timed alone: with every core busy, each may run slower)")
@@ -202,6 +243,7 @@ def main():
     if allocations:
         print("%-48s %12s %12s" % ("korvalo power: array new per product", "2", "%g" % allocations["new[] na krok"]))
     print_limits(results)
+    text_figures(results)
 
     print()
     sample = open(os.path.join(bin_dir, "inputs", "MATICA.TXT"), "rb").read()
