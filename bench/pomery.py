@@ -171,6 +171,7 @@ def print_limits(results):
             what = "product" if "sucin" in name else "kernel alone"
             share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
                   n ** 3 / (FLOATS[width] / 2) * limits[width][0])
+    blas(results, limits)
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
             rows = int(name.rsplit("/", 1)[1])
@@ -184,6 +185,25 @@ def print_limits(results):
         kind, floor = min((step_floor(limits, w, rows) for w in limits), key=lambda f: f[1])
         share("tesmira power step, %d rows, fastest (%s) against the lowest floor (%s)" % (rows, best, kind),
               times[best], floor)
+
+
+def blas(results, limits):
+    """korvalo's product beside OpenBLAS's dgemm (where the bench has it), each against the limit of
+    the widest unit: one thread, and all the cores the process may use, whose limit is one core's
+    divided among them."""
+    widest = "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
+    pair = limits[widest][0]
+    cores = len(allowed())
+    for ours, theirs, n, count in (("korvalo_sucin/rychly/300", "korvalo_sucin/openblas/300", 300, 1),
+                                   ("korvalo_sucin/rychly/1000", "korvalo_sucin/openblas/1000", 1000, 1),
+                                   ("korvalo_sucin_vlakna/rychly/1000/real_time",
+                                    "korvalo_sucin_vlakna/openblas/1000/real_time", 1000, cores)):
+        if ours not in results or theirs not in results:
+            continue
+        limit = n ** 3 / (FLOATS[widest] / 2) * pair / count
+        where = "one thread" if count == 1 else "%d threads" % count
+        share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
+        share("  OpenBLAS dgemm, the same (fused multiply-adds)", seconds(results[theirs]), limit)
 
 
 def step_floor(limits, width, rows):
