@@ -202,8 +202,9 @@ def blas(results, limits):
             continue
         limit = n ** 3 / (FLOATS[widest] / 2) * pair / count
         where = "one thread" if count == 1 else "%d threads" % count
-        share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
-        share("  OpenBLAS dgemm, the same (fused multiply-adds)", seconds(results[theirs]), limit)
+        if count > 1:  # the one-thread products are above
+            share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
+        share("OpenBLAS dgemm n = %d, %s (fused multiply-adds)" % (n, where), seconds(results[theirs]), limit)
 
 
 def step_floor(limits, width, rows):
