@@ -46,7 +46,7 @@ const std::vector<std::vector<Krok>> VZORY = {
 
 std::string popis(const std::string& text, std::size_t vzor) {
   std::string p = "pattern " + std::to_string(vzor) + ", text:";
-  for (unsigned char c : text) p += " " + std::to_string(c);
+  for (char c : text) p += " " + std::to_string(static_cast<unsigned char>(c));
   return p;
 }
 
