@@ -2,7 +2,7 @@
 # command changes what another one builds or runs. See README.md; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
-FUZZ_TARGETS = staticka komplex matica tesmira korvalo citanie
+FUZZ_TARGETS = staticka komplex matica tesmira korvalo citanie tlac
 FUZZ_SECONDS ?= 60
 
 # $(call postav,preset): configure and build one preset.

@@ -15,26 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Polia.h"
+
 namespace {
 
-// What the stream writes in the programs' layout: fixed, 2 decimals, the field's width, showpos
-// for the imaginary part of a complex number that has a real part.
-std::string zoStreamu(double x, int sirka, bool plus) {
-  std::ostringstream out;
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  if (plus) out << std::showpos;
-  out << std::setw(sirka) << x;
-  return out.str();
-}
-
-std::string zPola(double x, int sirka, bool plus) {
-  std::ostringstream out;
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  vypis::pole(out, x, sirka, plus);
-  return out.str();
-}
+using polia::zoStreamu;
+using polia::zPola;
 
 struct Pole {
   const char* nazov;
