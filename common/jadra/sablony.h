@@ -66,11 +66,11 @@ MATICE_VNORENE void nasobRiadky20(const float (*a)[S20], const float (*b)[S20], 
     riadok.nacitajDoRegistrov(b[k]);
     for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(a[i + r][k], riadok);
   }
-  // Whole rows are stored; the columns past the result's own are set back to zeros.
-  for (std::uint32_t r = 0; r < RIADKOV; r++) {
-    suma[r].uloz(v[i + r]);
+  // Whole rows are stored; the columns past the result's own are set back to zeros. In two loops:
+  // in one, the zeroing (a call of memset) made the compiler keep every sum in memory.
+  for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].uloz(v[i + r]);
+  for (std::uint32_t r = 0; r < RIADKOV; r++)
     for (std::uint32_t j = stlpce; j < S20; j++) v[i + r][j] = 0.0f;
-  }
 }
 
 // The last `zostava` rows from row i, fewer than R + 1, in one pass.
