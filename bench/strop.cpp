@@ -14,8 +14,11 @@ constexpr int OPAKOVANI = 100;
 
 enum class Druh { nasobenia, scitania, pary };
 
-// RETAZI independent chains of vector multiplies, of adds, or of both (a multiply and an add a
-// pair): the rate the pipes reach when nothing waits. Never fused: the operands differ.
+// RETAZI independent chains of vector multiplies, or of adds, or of adds of products (a pair, as
+// a kernel's term: the multiply waits on nothing, the add on its chain): the rate the pipes reach
+// when nothing waits. Never fused: the operands differ. A pair of a chain of multiplies beside a
+// chain of adds left the multiplies waiting on their own latency, and measured fewer pairs a
+// cycle than the kernels reach.
 template <class V, Druh D>
 MATICE_VNORENE void rychlost(benchmark::State& stav) {
   V jedna = V{} + 1.0f;
@@ -24,10 +27,13 @@ MATICE_VNORENE void rychlost(benchmark::State& stav) {
   V m0 = jedna, m1 = jedna, m2 = jedna, m3 = jedna, m4 = jedna, m5 = jedna, m6 = jedna;
   for (auto _ : stav)
     for (int r = 0; r < OPAKOVANI; r++) {
-      if constexpr (D != Druh::nasobenia)
+      if constexpr (D == Druh::scitania)
         s0 += jedna, s1 += jedna, s2 += jedna, s3 += jedna, s4 += jedna, s5 += jedna, s6 += jedna;
-      if constexpr (D != Druh::scitania)
+      if constexpr (D == Druh::nasobenia)
         m0 *= jedna, m1 *= jedna, m2 *= jedna, m3 *= jedna, m4 *= jedna, m5 *= jedna, m6 *= jedna;
+      if constexpr (D == Druh::pary)
+        s0 += m0 * jedna, s1 += m1 * jedna, s2 += m2 * jedna, s3 += m3 * jedna, s4 += m4 * jedna,
+            s5 += m5 * jedna, s6 += m6 * jedna;
       // Keeps every vector live and in a register, and the operations in the loop.
       asm volatile("" : "+x"(s0), "+x"(s1), "+x"(s2), "+x"(s3), "+x"(s4), "+x"(s5), "+x"(s6), "+x"(m0),
                    "+x"(m1), "+x"(m2), "+x"(m3), "+x"(m4), "+x"(m5), "+x"(m6));
