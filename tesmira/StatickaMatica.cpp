@@ -57,9 +57,12 @@ StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B) {
   return VyslMatica;
 }
 
-// Whole rows in one comparison: past their own columns both matrices hold the same zeros.
+// Whole rows in one comparison: past their own columns both matrices hold the same zeros. The
+// first element alone settles nearly every step of a power that does not repeat, without a call.
 bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B) {
   if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
+  if (A.riadky == 0) return true;
+  if (std::memcmp(A.prvky[0], B.prvky[0], sizeof(float)) != 0) return false;
   return std::memcmp(A.prvky, B.prvky, A.riadky * sizeof(A.prvky[0])) == 0;
 }
 
