@@ -56,23 +56,23 @@ bool zber(Zdroj& z) {
     c = z.dalsi();
     return c != Znaky::eof();
   };
+  // Whether it took a digit; the end of the input is no digit and stops it too.
   const auto cifry = [&] {
     bool niektore = false;
     while (c >= '0' && c <= '9') {
       niektore = true;
-      if (!vezmi()) return false;
+      vezmi();
     }
     return niektore;
   };
   if (c == Znaky::eof()) return true;
   if ((c == '+' || c == '-') && !vezmi()) return true;
   bool mantisa = cifry();
-  if (c == Znaky::eof()) return true;
   if (c == '.') {
     if (!vezmi()) return true;
     mantisa = cifry() || mantisa;
-    if (c == Znaky::eof()) return true;
   }
+  if (c == Znaky::eof()) return true;
   if ((c != 'e' && c != 'E') || !mantisa) return false;
   if (!vezmi()) return true;
   if ((c == '+' || c == '-') && !vezmi()) return true;
