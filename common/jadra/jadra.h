@@ -37,9 +37,11 @@ void sucinKomplexny(const float* const* a, const float* const* b, float* const* 
 
 // The blocking of `sucin`, in view of the tests that cross each of its edges: the inner dimension
 // in parts of VNUTORNY_BLOK, rows in blocks of about RIADKOV_BLOKU, and from STLPCOV_PRE_AVX512
-// columns on panels of 16 doubles where AVX-512 is chosen.
+// columns on panels of 16 doubles where AVX-512 is chosen. A block's part of the left operand,
+// 128 rows of 256 doubles, is 256 KB: half the smallest second-level cache of the processors it
+// runs on; each panel is packed once per block, and blocks of 64 rows packed it twice as often.
 constexpr std::uint32_t VNUTORNY_BLOK = 256;
-constexpr std::uint32_t RIADKOV_BLOKU = 64;
+constexpr std::uint32_t RIADKOV_BLOKU = 128;
 constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 
 // ---- the variants ------------------------------------------------------------------------------------
