@@ -186,7 +186,9 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
 template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV>
 MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  constexpr std::uint32_t VYSKA = 4;
+  // Rows of a tile: its 2 x VYSKA sums, the panel's two vectors and a broadcast fit the registers
+  // (16 below AVX-512, 32 with it).
+  constexpr std::uint32_t VYSKA = sizeof(Vec) == 64 ? 8 : 4;
   using PanelV = Panel<Vec, VNUTORNY>;
   constexpr std::uint32_t SIRKA = PanelV::SIRKA;
   if (vnutorny == 0) {
@@ -208,6 +210,10 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p,
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
         for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        if (VYSKA > 4 && i + 4 <= i1) {
+          dlazdica<Vec, 4>(l, b, v, i, k0, k1);
+          i += 4;
+        }
         if (i + 2 <= i1) {
           dlazdica<Vec, 2>(l, b, v, i, k0, k1);
           i += 2;
