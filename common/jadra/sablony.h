@@ -100,9 +100,9 @@ MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float 
 // The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
 // rows in blocks of about RIADKOV whose part of the left operand stays in the second-level cache,
 // and the columns in panels of two vectors, each panel's part of the right operand copied into a
-// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 4
-// rows of a panel keeps its 8 sums in registers; between the parts of the inner dimension a sum
-// waits in the result, a double stored and loaded unchanged.
+// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 8
+// rows of a panel (4 below AVX-512) keeps its sums in registers; between the parts of the inner
+// dimension a sum waits in the result, a double stored and loaded unchanged.
 template <class Vec, std::uint32_t VNUTORNY>
 struct Panel {
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
