@@ -100,9 +100,9 @@ MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float 
 // The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
 // rows in blocks of about RIADKOV whose part of the left operand stays in the second-level cache,
 // and the columns in panels of two vectors, each panel's part of the right operand copied into a
-// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 8
-// rows of a panel (4 below AVX-512) keeps its sums in registers; between the parts of the inner
-// dimension a sum waits in the result, a double stored and loaded unchanged.
+// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 4
+// rows of a panel keeps its 8 sums in registers; between the parts of the inner dimension a sum
+// waits in the result, a double stored and loaded unchanged.
 template <class Vec, std::uint32_t VNUTORNY>
 struct Panel {
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
@@ -186,9 +186,7 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
 template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV>
 MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  // Rows of a tile: its 2 x VYSKA sums, the panel's two vectors and a broadcast fit the registers
-  // (16 below AVX-512, 32 with it).
-  constexpr std::uint32_t VYSKA = sizeof(Vec) == 64 ? 8 : 4;
+  constexpr std::uint32_t VYSKA = 4;
   using PanelV = Panel<Vec, VNUTORNY>;
   constexpr std::uint32_t SIRKA = PanelV::SIRKA;
   if (vnutorny == 0) {
@@ -210,10 +208,6 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p,
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
         for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
-        if (VYSKA > 4 && i + 4 <= i1) {
-          dlazdica<Vec, 4>(l, b, v, i, k0, k1);
-          i += 4;
-        }
         if (i + 2 <= i1) {
           dlazdica<Vec, 2>(l, b, v, i, k0, k1);
           i += 2;
