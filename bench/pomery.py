@@ -158,20 +158,19 @@ def print_limits(results):
     print()
     cycle = clock(results)
     limits = widths(results, cycle)
-    widest = "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
-    pair, latency = limits[widest]
+    widest = widest_of(limits)
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
     print("tesmira product: %.1fx the plain float[20][20] loop (%s)" % (plain / fast, t(plain).strip()))
-    share("tesmira product, %s" % widest, fast, 20 ** 3 / FLOATS[widest] * pair)
+    share("tesmira product, %s" % widest, fast, 20 ** 3 / FLOATS[widest] * limits[widest][0])
     for name, b in results.items():
         if name.startswith("korvalo_sucin/rychly/") or name.startswith("korvalo_jadro/"):
             n = int(name.rsplit("/", 1)[1])
             width = "avx512" if "avx512" in limits and n >= 64 else "avx2" if "avx2" in limits else "sse2"
             what = "product" if "sucin" in name else "kernel alone"
             share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
-                  n ** 3 / (FLOATS[width] / 2) * limits[width][0])
-    blas(results, limits)
+                  product_limit(limits, width, n))
+    blas(results, limits, widest)
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
             rows = int(name.rsplit("/", 1)[1])
@@ -187,12 +186,20 @@ def print_limits(results):
               times[best], floor)
 
 
-def blas(results, limits):
+def widest_of(limits):
+    return "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
+
+
+def product_limit(limits, width, n, cores=1):
+    """An n x n korvalo product at the pair rate of `width`, its doubles two to a float lane, the
+    work shared among `cores`."""
+    return n ** 3 / (FLOATS[width] / 2) * limits[width][0] / cores
+
+
+def blas(results, limits, widest):
     """korvalo's product beside OpenBLAS's dgemm (where the bench has it), each against the limit of
     the widest unit: one thread, and all the cores the process may use, whose limit is one core's
     divided among them."""
-    widest = "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
-    pair = limits[widest][0]
     cores = len(allowed())
     for ours, theirs, n, count in (("korvalo_sucin/rychly/300", "korvalo_sucin/openblas/300", 300, 1),
                                    ("korvalo_sucin/rychly/1000", "korvalo_sucin/openblas/1000", 1000, 1),
@@ -200,7 +207,7 @@ def blas(results, limits):
                                     "korvalo_sucin_vlakna/openblas/1000/real_time", 1000, cores)):
         if ours not in results or theirs not in results:
             continue
-        limit = n ** 3 / (FLOATS[widest] / 2) * pair / count
+        limit = product_limit(limits, widest, n, count)
         where = "one thread" if count == 1 else "%d threads" % count
         if count > 1:  # the one-thread products are above
             share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)

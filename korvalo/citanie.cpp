@@ -128,7 +128,7 @@ bool vOkne(std::streambuf& zdroj, T& x, std::ios_base::iostate& stav) {
 template <class T>
 std::ios_base::iostate poZnaku(std::istream& in, T& x) {
   const std::istream::sentry pripraveny(in);
-  if (!pripraveny) return std::ios_base::goodbit;
+  if (!pripraveny) return std::ios_base::goodbit;  // the sentry has set the stream's state itself
   std::string znaky;
   ZBuffera z{*in.rdbuf(), znaky};
   const bool dokoncene = zber(z);
