@@ -10,7 +10,7 @@
 #include "referencia.h"
 #include "vzorky.h"
 #include "jadra/jadra.h"
-#include "mocnina/vlakna.h"
+#include "vlakna/vlakna.h"
 #include "obycajny.h"
 #include "strop.h"
 
@@ -71,17 +71,26 @@ void tesmiraSucin(benchmark::State& stav) {
 }
 BENCHMARK(tesmiraSucin)->Name("tesmira_sucin_20/rychly");
 
+// A block of a power's rows as the engine keeps it: the first `riadkov` rows of x, in rows of 20.
+struct Riadky20 {
+  Riadky20(const StatickaMatica& x, std::uint32_t riadkov) {
+    for (std::uint32_t i = 0; i < riadkov; i++)
+      for (std::uint32_t j = 0; j < N; j++) prvky[i][j] = StatickaPohlad(x).at(i, j);
+  }
+  float prvky[N][N] = {};
+};
+
 // One step of a power on a block of rows (r <- r * X), what each thread repeats: a block of one or
 // two rows is bound by the latency of its 20 dependent additions.
 void tesmiraKrokBloku(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
-  const StatickaMatica x = staticka(vzorky::ortogonalna(N, 3), N);
-  StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
-  StatickaMatica v = p;
-  StatickaMatica* z = &p;
-  StatickaMatica* na = &v;
+  const StatickaPohlad x(staticka(vzorky::ortogonalna(N, 3), N));
+  Riadky20 p(x, riadkov);
+  Riadky20 v(x, riadkov);
+  Riadky20* z = &p;
+  Riadky20* na = &v;
   for (auto _ : stav) {
-    nasobDo(*z, x, *na);
+    jadra::sucin20(z->prvky, x.prvkyRiadkov(), na->prvky, riadkov, N, N);
     std::swap(z, na);
     benchmark::ClobberMemory();
   }
@@ -103,11 +112,11 @@ BENCHMARK(tesmiraKrokVariantu)->Name("tesmira_krok_variantu")->ArgsProduct({{1, 
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
-  const StatickaMatica x = staticka(vzorky::ortogonalna(N, 3), N);
-  StatickaMatica p = StatickaPohlad(riadkov, N, [&](std::uint32_t i, std::uint32_t j) { return StatickaPohlad(x).at(i, j); });
-  StatickaMatica v = p;
+  const StatickaPohlad x(staticka(vzorky::ortogonalna(N, 3), N));
+  const Riadky20 p(x, riadkov);
+  Riadky20 v(x, riadkov);
   for (auto _ : stav) {
-    nasobDo(p, x, v);
+    jadra::sucin20(p.prvky, x.prvkyRiadkov(), v.prvky, riadkov, N, N);
     benchmark::ClobberMemory();
   }
 }
@@ -139,7 +148,7 @@ void korvaloSucinReferencia(benchmark::State& stav) {
   const Realna a(vzorky::ortogonalna(n, 4), n);
   Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
-    referencia::sucin<RealnyPrvok>(a.riadky(), a.riadky(), v.riadky(), n, n, n);
+    referencia::sucin<RealnyPrvok>(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
     benchmark::ClobberMemory();
   }
 }
@@ -171,7 +180,7 @@ void korvaloJadro(benchmark::State& stav) {
   const Realna a(vzorky::ortogonalna(n, 4), n);
   Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
-    nasobDo(a, a, v);
+    jadra::sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
     benchmark::ClobberMemory();
   }
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "citanie.h"
-#include "vypis.h"
+#include "text/citanie.h"
+#include "text/vypis.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "koniec.h"
+#include "chyba.h"
 #include "platforma/platforma.h"
 
 namespace cesta {
@@ -27,13 +27,13 @@ void buildInputPath(const char* name, char (&nameoffile)[DLZKA_CESTY]) {
   char current_path[DLZKA_CESTY];
   switch (platforma::priecinokExe(current_path, sizeof current_path)) {
     case platforma::Priecinok::bezModulu:
-      koniec::ukonciBeh(CHYBA_MODULU);
+      chyba::ukonciBeh(CHYBA_MODULU);
     case platforma::Priecinok::nezisteny:
-      koniec::ukonciBeh(CHYBA_CESTY);
+      chyba::ukonciBeh(CHYBA_CESTY);
     case platforma::Priecinok::najdeny:
       break;
   }
-  if (!zlozCestu(current_path, name, nameoffile, sizeof nameoffile)) koniec::ukonciBeh(CHYBA_CESTY);
+  if (!zlozCestu(current_path, name, nameoffile, sizeof nameoffile)) chyba::ukonciBeh(CHYBA_CESTY);
 }
 
 }  // namespace cesta

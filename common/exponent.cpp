@@ -1,6 +1,6 @@
 #include "exponent.h"
 
-#include "koniec.h"
+#include "chyba.h"
 
 namespace exponent {
 
@@ -9,7 +9,7 @@ std::int32_t nacitajExponent(std::istream& vstup) {
   do {
     // The extraction skips the same whitespace; seen first, its end means the read would store nothing.
     vstup >> std::ws;
-    if (!vstup || vstup.eof()) koniec::ukonciBeh("\n\n  Exponent sa nepodarilo nacitat!\n");
+    if (!vstup || vstup.eof()) chyba::ukonciBeh("\n\n  Exponent sa nepodarilo nacitat!\n");
     vstup >> Exponent;
   } while (Exponent < 0);
   return Exponent;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "citanie.h"
-#include "vypis.h"
+#include "text/citanie.h"
+#include "text/vypis.h"
 
 Komplex::Komplex() : re(0.0f), im(0.0f) {}
 

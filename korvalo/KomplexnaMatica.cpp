@@ -1,14 +1,12 @@
 #include "KomplexnaMatica.h"
 
 #include <iostream>
-#include <type_traits>
-#include <vector>
 
 #include "alokacia.h"
 #include "rozmery.h"
-#include "vypis.h"
-#include "jadra/jadra.h"
-#include "koniec.h"
+#include "text/vypis.h"
+#include "vypocty/sucin.h"
+#include "chyba.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
 
@@ -55,7 +53,7 @@ KomplexnaMatica& KomplexnaMatica::operator*=(const KomplexnaMatica& R) {
 std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
   for (std::uint32_t i = 0; i < M.riadky; i++)
     for (std::uint32_t j = 0; j < M.stlpce; j++) in >> M.kprvky[i][j];
-  if (in.fail()) koniec::ukonciBeh("Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
+  if (in.fail()) chyba::ukonciBeh("Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
   return in;
 }
 
@@ -73,24 +71,9 @@ KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   return VyslMatica;
 }
 
-namespace {
-
-// The rows as the kernel takes them: a Komplex is its two floats, re then im, and nothing else.
-static_assert(sizeof(Komplex) == 2 * sizeof(float) && std::is_standard_layout_v<Komplex>, "a Komplex is two floats");
-std::vector<float*> riadkyCisel(Komplex* const* riadky, std::uint32_t n) {
-  std::vector<float*> cisla(n);
-  for (std::uint32_t i = 0; i < n; i++) cisla[i] = reinterpret_cast<float*>(riadky[i]);
-  return cisla;
-}
-
-}  // namespace
-
 KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
-  if (L.stlpce != R.riadky) koniec::ukonciBeh("\nMatice sa nedaju nasobit!");
-  const std::vector<float*> l = riadkyCisel(L.kprvky, L.riadky);
-  const std::vector<float*> r = riadkyCisel(R.kprvky, R.riadky);
-  const std::vector<float*> v = riadkyCisel(VyslMatica.kprvky, VyslMatica.riadky);
-  jadra::sucinKomplexny(l.data(), r.data(), v.data(), L.riadky);
+  if (L.stlpce != R.riadky) chyba::ukonciBeh("\nMatice sa nedaju nasobit!");
+  vypocty::sucinKomplexny(L.kprvky, R.kprvky, VyslMatica.kprvky, L.riadky);
   return VyslMatica;
 }

@@ -1,16 +1,13 @@
 #include "Matica.h"
 
-#include <cstring>
 #include <iostream>
 
-#include "citanie.h"
+#include "text/citanie.h"
 #include "rozmery.h"
 #include "alokacia.h"
-#include "jadra/jadra.h"
-#include "koniec.h"
-#include "mocnina/nasycene.h"
-#include "mocnina/vlakna.h"
-#include "vypis.h"
+#include "chyba.h"
+#include "vypocty/sucin.h"
+#include "text/vypis.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
 
@@ -56,7 +53,7 @@ Matica& Matica::operator*=(const Matica& R) {
 std::istream& operator>>(std::istream& in, Matica& M) {
   for (std::uint32_t i = 0; i < M.riadky; i++)
     for (std::uint32_t j = 0; j < M.stlpce; j++) citanie::cislo(in, M.prvky[i][j]);
-  if (in.fail()) koniec::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
+  if (in.fail()) chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
   return in;
 }
 
@@ -72,27 +69,9 @@ Matica operator+(const Matica& L, const Matica& R) {
   return VyslMatica;
 }
 
-void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica) {
-  jadra::sucin(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
-}
-
-bool rovnakeBity(const Matica& A, const Matica& B) {
-  if (A.riadky != B.riadky || A.stlpce != B.stlpce) return false;
-  for (std::uint32_t i = 0; i < A.riadky; i++)
-    if (std::memcmp(A.prvky[i], B.prvky[i], A.stlpce * sizeof(RealnyPrvok)) != 0) return false;
-  return true;
-}
-
 Matica operator*(const Matica& L, const Matica& R) {
   Matica VyslMatica(L.riadky, R.stlpce);
-  if (L.stlpce != R.riadky) koniec::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
-  // A long product is split into panels of rows, one thread each; the rows are independent, so the
-  // bits are the same.
-  const std::uint64_t praca = nasycene::sucin(nasycene::sucin(L.riadky, L.stlpce), R.stlpce);
-  const std::vector<vlakna::Blok> bloky = vlakna::rozdel(L.riadky, vlakna::pocetPre(praca, L.riadky));
-  vlakna::paralelne(bloky.size(), [&](std::size_t b) {
-    const vlakna::Blok& blok = bloky[b];
-    jadra::sucin(L.prvky + blok.od, R.prvky, VyslMatica.prvky + blok.od, blok.pocet, L.stlpce, R.stlpce);
-  });
+  if (L.stlpce != R.riadky) chyba::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
+  vypocty::sucin(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
   return VyslMatica;
 }

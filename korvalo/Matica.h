@@ -11,8 +11,6 @@ using RealnyPrvok = double;
 
 class Matica {
  public:
-  using Riadky = RealnyPrvok**;
-
   Matica();  // no storage, 0 x 0
   Matica(std::uint32_t r, std::uint32_t c);
   Matica(const Matica& S);
@@ -29,12 +27,6 @@ class Matica {
   friend std::ostream& operator<<(std::ostream& out, const Matica& M);
   friend Matica operator+(const Matica& L, const Matica& R);
   friend Matica operator*(const Matica& L, const Matica& R);
-
-  // L * R written into VyslMatica, which already has L's rows and R's columns; no dimension check.
-  // Bit for bit what operator* computes.
-  friend void nasobDo(const Matica& L, const Matica& R, Matica& VyslMatica);
-  // Same dimensions and the same bits in every element.
-  friend bool rovnakeBity(const Matica& A, const Matica& B);
 
  protected:
   std::uint32_t riadky;

@@ -16,7 +16,4 @@ class StvorcovaMatica : public Matica {
 
  protected:
   StvorcovaMatica();  // no storage: for a derived type that keeps its elements elsewhere
-
- private:
-  struct Mocnina;  // how a power keeps its work (see mocnina::umocni)
 };

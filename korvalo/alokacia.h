@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <new>
 
+#include "vlakna/nasycene.h"
+
 namespace alokacia {
 
 // Allocates `riadky` rows of `stlpce` default-constructed elements. If an allocation fails, what was
@@ -20,6 +22,16 @@ T** alokujRiadky(std::uint32_t riadky, std::uint32_t stlpce) {
     throw;
   }
   return prvky;
+}
+
+// The bytes that alokujRiadky<T>(riadky, stlpce) takes, the allocator's bookkeeping of each array
+// included; saturates at UINT64_MAX instead of overflowing.
+template <class T>
+constexpr std::uint64_t bajty(std::uint64_t riadky, std::uint64_t stlpce) {
+  using nasycene::krat;
+  using nasycene::plus;
+  const std::uint64_t riadok = plus(krat(stlpce, sizeof(T)), nasycene::REZIA);
+  return plus(krat(riadky, riadok), plus(krat(riadky, sizeof(T*)), nasycene::REZIA));
 }
 
 // Releases rows 0 to riadky - 1, then the row pointers, and leaves `prvky` null; null releases nothing.

@@ -5,41 +5,44 @@
 
 #include "Komplex.h"
 #include "Matica.h"
-#include "koniec.h"
-#include "mocnina/nasycene.h"
+#include "alokacia.h"
+#include "chyba.h"
 #include "platforma/platforma.h"
+#include "vlakna/nasycene.h"
+#include "vypocty/mocnina.h"
+#include "vypocty/sucin.h"
 
 namespace pamat {
 namespace {
 
-using nasycene::sucet;
-using nasycene::sucin;
-
-constexpr std::uint64_t REZIA_ALOKACIE = 16;  // bookkeeping of one array new in the usual allocators
-constexpr std::uint64_t SMERNIK = sizeof(void*);
-constexpr std::uint64_t PRVOK_REALNY = sizeof(RealnyPrvok);
-constexpr std::uint64_t PRVOK_KOMPLEXNY = sizeof(Komplex);
+using nasycene::krat;
+using nasycene::plus;
 
 Rozpocet rozpocet = &platforma::dostupnaPamat;
 
+std::uint64_t realna(std::uint32_t n) { return alokacia::bajty<RealnyPrvok>(n, n); }
+std::uint64_t komplexna(std::uint32_t m) { return alokacia::bajty<Komplex>(m, m); }
+
+// What an operation on the real matrices adds to A and B: the power's result and its work, or a
+// product's (or a sum's) result and its threads.
+std::uint64_t realnaOperacia(std::uint32_t n) {
+  return plus(realna(n), std::max(vypocty::pamatMocniny(n), vypocty::pamatSucinu(n)));
+}
+
+// The same for KA and KB: a result and the product's row lists.
+std::uint64_t komplexnaOperacia(std::uint32_t m) { return plus(komplexna(m), vypocty::pamatSucinuKomplexneho(m)); }
+
 }  // namespace
 
-std::uint64_t maticeBajty(std::uint64_t n, std::uint64_t prvok) {
-  const std::uint64_t riadky = sucin(n, sucet(sucin(n, prvok), REZIA_ALOKACIE));
-  return sucet(riadky, sucet(sucin(n, SMERNIK), REZIA_ALOKACIE));
-}
-
-std::uint64_t spickaRealnych(std::uint32_t n) { return sucin(7, maticeBajty(n, PRVOK_REALNY)); }
+std::uint64_t spickaRealnych(std::uint32_t n) { return plus(krat(2, realna(n)), realnaOperacia(n)); }
 
 std::uint64_t spickaBehu(std::uint32_t n, std::uint32_t m) {
-  const std::uint64_t realna = maticeBajty(n, PRVOK_REALNY);
-  const std::uint64_t komplexna = maticeBajty(m, PRVOK_KOMPLEXNY);
-  // A, B, KA and KB live throughout; on top come the power's five or the complex result and its copy.
-  const std::uint64_t trvale = sucet(sucin(2, realna), sucin(2, komplexna));
-  return sucet(trvale, std::max(sucin(5, realna), sucin(2, komplexna)));
+  // A, B, KA and KB live throughout; one operation at a time comes on top.
+  const std::uint64_t trvale = plus(krat(2, realna(n)), krat(2, komplexna(m)));
+  return plus(trvale, std::max(realnaOperacia(n), komplexnaOperacia(m)));
 }
 
-void ukonciPreNedostatok() { koniec::ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }
+void ukonciPreNedostatok() { chyba::ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }
 
 void overDostatok(std::uint64_t bajty) {
   if (bajty > rozpocet()) ukonciPreNedostatok();

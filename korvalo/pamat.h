@@ -7,12 +7,9 @@
 
 namespace pamat {
 
-// Bytes that one n x n matrix with `prvok`-byte elements and separately allocated rows takes,
-// allocator overhead included; saturates at UINT64_MAX instead of overflowing.
-std::uint64_t maticeBajty(std::uint64_t n, std::uint64_t prvok);
-
 // Peak storage of a run whose real matrices are n x n, before the complex size is known: A and B,
-// the three work matrices of the power, a product's result and its copy.
+// and the power's result with the engine's work or a product's result, whichever takes more. Each
+// figure comes from the code that allocates (alokacia.h, the engine), saturated at UINT64_MAX.
 std::uint64_t spickaRealnych(std::uint32_t n);
 
 // Peak storage of the whole run with real size n and complex size m.

@@ -8,7 +8,7 @@
 #include "cesta.h"
 #include "exponent.h"
 #include "klaves.h"
-#include "koniec.h"
+#include "chyba.h"
 
 namespace program {
 
@@ -54,13 +54,13 @@ void nacitajMatice(std::istream& in, MaticeBehu& matice) {
   std::uint32_t m = 0;
   std::uint32_t n = 0;
   in >> m >> n;
-  if (in.fail()) koniec::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
-  if (m != n) koniec::ukonciBeh("\n  Prva nacitana matica nie je stvorcova a neda sa umocnit!");
+  if (in.fail()) chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
+  if (m != n) chyba::ukonciBeh("\n  Prva nacitana matica nie je stvorcova a neda sa umocnit!");
   const std::uint32_t realna = n;
   vytvorDvojicu(matice.A, matice.B, n, pamat::spickaRealnych(n));
   in >> *matice.A;
   in >> m >> n;
-  if (m != n) koniec::ukonciBeh("\n  Druha nacitana matica nie je stvorcova a neda sa umocnit!");
+  if (m != n) chyba::ukonciBeh("\n  Druha nacitana matica nie je stvorcova a neda sa umocnit!");
   vytvorDvojicu(matice.KA, matice.KB, n, pamat::spickaBehu(realna, n));
   in >> *matice.KA;
 }

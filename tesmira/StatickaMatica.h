@@ -24,22 +24,8 @@ class StatickaMatica {
   friend StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B);
   friend StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B);
 
-  // The product A * B written into `VyslMatica`, which already has A's rows and B's columns and
-  // holds zeros outside them; no dimension check, no warning. Bit for bit what operator* computes.
-  friend void nasobDo(const StatickaMatica& A, const StatickaMatica& B, StatickaMatica& VyslMatica);
-  // Same counts and the same bits in every element in use.
-  friend bool rovnakeBity(const StatickaMatica& A, const StatickaMatica& B);
-
  protected:
-  // r x c with the elements left unset, for a result about to be written whole: zeroing 1600
-  // bytes first took an eighth of a product.
-  struct Nevyplnena {};
-  StatickaMatica(Nevyplnena, std::uint32_t r, std::uint32_t c) : riadky(r), stlpce(c) {}
-
   std::uint32_t riadky;
   std::uint32_t stlpce;
   Prvky prvky;
-
- private:
-  struct Mocnina;  // how a power keeps its work (see mocnina::umocni)
 };

@@ -103,10 +103,15 @@ const char* nazov(Variant v) {
   return "zakladny";
 }
 
-Sucin20 sucin20() { return zvolenaSada->sucin20; }
+Sucin20 zvolenySucin20() { return zvolenaSada->sucin20; }
+
+void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
+             std::uint32_t stlpce) {
+  zvolenaSada->sucin20(a, b, c, riadky, vnutorny, stlpce);
+}
 
 Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t riadkov) {
-  if (volbaTestu || riadkov == 0 || riadkov > 20) return sucin20();
+  if (volbaTestu || riadkov == 0 || riadkov > 20) return zvolenySucin20();
   const std::lock_guard<std::mutex> zamok(meranieStrazene);
   Sucin20& zmerane = zmeraneStrazene[riadkov];
   if (zmerane == nullptr) {

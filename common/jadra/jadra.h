@@ -15,8 +15,12 @@ namespace jadra {
 // columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b.
 using Sucin20 = void (*)(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky,
                          std::uint32_t vnutorny, std::uint32_t stlpce);
-// The chosen variant's: a power looks it up once, not at each of its steps.
-Sucin20 sucin20();
+// The chosen variant's product.
+void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
+             std::uint32_t stlpce);
+
+// The chosen variant's kernel: a power looks it up once, not at each of its steps.
+Sucin20 zvolenySucin20();
 
 // The kernel for the steps of a long power of the n x n matrix x whose threads take blocks of at
 // most `riadkov` rows: for a few rows the widest variant is not always the fastest (a 512-bit add

@@ -3,7 +3,7 @@
 // low bit of the second whether the streams skip blanks; the rest is the text. After every step
 // both must hold the same value bits, state and position.
 #include "fuzz.h"
-#include "Citanie.h"
+#include "PorovnanieCitania.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -2,7 +2,7 @@
 // short it is.
 #pragma once
 
-#include "mocnina/vlakna.h"
+#include "vlakna/vlakna.h"
 
 class NaVlaknach {
  public:

@@ -21,7 +21,7 @@ struct MaticaZ : Matica {
     for (std::uint32_t i = 0; i < r; i++)
       for (std::uint32_t j = 0; j < c; j++) prvky[i][j] = hodnota(i, j);
   }
-  RealnyPrvok* const* riadky() const { return prvky; }
+  RealnyPrvok* const* smerniky() const { return prvky; }
 };
 
 // A square matrix of n x n elements hodnota(i, j).
@@ -31,7 +31,7 @@ struct StvorcovaZ : StvorcovaMatica {
     for (std::uint32_t i = 0; i < n; i++)
       for (std::uint32_t j = 0; j < n; j++) prvky[i][j] = hodnota(i, j);
   }
-  RealnyPrvok* const* riadky() const { return prvky; }
+  RealnyPrvok* const* smerniky() const { return prvky; }
 };
 
 struct KomplexnaPohlad : KomplexnaMatica {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "vypis.h"
+#include "text/vypis.h"
 
 namespace polia {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "klaves.h"
-#include "koniec.h"
+#include "chyba.h"
 #include "ukoncenie.h"
 
 struct UkoncenyBeh {

@@ -4,9 +4,14 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <limits>
 
 #include "StvorcovaMatica.h"
+#include "Komplex.h"
+#include "alokacia.h"
+#include "vypocty/mocnina.h"
+#include "vypocty/sucin.h"
 
 #include "Beh.h"
 
@@ -33,27 +38,34 @@ TEST(PamatMatice, EstimateHoldsWhatTheAllocatorTakes) {
   for (std::uint32_t n : {2u, 3u, 10u, 100u, 1000u}) {
     SCOPED_TRACE(n);
     const std::uint64_t skutocne = Bloky(n).bajty();
-    EXPECT_GE(pamat::maticeBajty(n, sizeof(RealnyPrvok)), skutocne);
-    EXPECT_LE(pamat::maticeBajty(n, sizeof(RealnyPrvok)), skutocne + 8 * (n + 1));
+    EXPECT_GE(alokacia::bajty<RealnyPrvok>(n, n), skutocne);
+    EXPECT_LE(alokacia::bajty<RealnyPrvok>(n, n), skutocne + 8 * (n + 1));
   }
 }
 #endif
 
 TEST(PamatMatice, SaturatesInsteadOfOverflowing) {
-  EXPECT_EQ(pamat::maticeBajty(4294967295u, 8), PLNO);
+  EXPECT_EQ(alokacia::bajty<RealnyPrvok>(4294967295u, 4294967295u), PLNO);
+  EXPECT_EQ(vypocty::pamatMocniny(4294967295u), PLNO);
   EXPECT_EQ(pamat::spickaRealnych(4294967295u), PLNO);
   EXPECT_EQ(pamat::spickaBehu(2, 4294967295u), PLNO);
   EXPECT_EQ(pamat::spickaBehu(4294967295u, 2), PLNO);
-  EXPECT_EQ(pamat::maticeBajty(PLNO, 0), PLNO);
+  EXPECT_EQ(alokacia::bajty<RealnyPrvok>(PLNO, 0), PLNO);
 }
 
 TEST(PamatMatice, PeakHoldsAllMatricesThatLiveTogether) {
-  const std::uint64_t male = pamat::maticeBajty(10, 8);
-  const std::uint64_t velke = pamat::maticeBajty(30, 8);
-  EXPECT_EQ(pamat::spickaRealnych(10), 7 * male);
-  // A, B, KA, KB, then the larger of the power's five real and a complex result with its copy.
-  EXPECT_EQ(pamat::spickaBehu(10, 30), 2 * male + 4 * velke);
-  EXPECT_EQ(pamat::spickaBehu(30, 10), 7 * velke + 2 * male);
+  const auto realna = [](std::uint32_t n) {
+    return alokacia::bajty<RealnyPrvok>(n, n) + std::max(vypocty::pamatMocniny(n), vypocty::pamatSucinu(n));
+  };
+  const auto komplexna = [](std::uint32_t m) {
+    return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m);
+  };
+  EXPECT_EQ(pamat::spickaRealnych(10), 2 * alokacia::bajty<RealnyPrvok>(10, 10) + realna(10));
+  // A, B, KA, KB, then the larger of an operation on the real ones and one on the complex ones.
+  const std::uint64_t trvale = 2 * alokacia::bajty<RealnyPrvok>(10, 10) + 2 * alokacia::bajty<Komplex>(300, 300);
+  EXPECT_EQ(pamat::spickaBehu(10, 300), trvale + komplexna(300));
+  const std::uint64_t opacne = 2 * alokacia::bajty<RealnyPrvok>(300, 300) + 2 * alokacia::bajty<Komplex>(10, 10);
+  EXPECT_EQ(pamat::spickaBehu(300, 10), opacne + realna(300));
 }
 
 class PamatRozpocet : public Beh {

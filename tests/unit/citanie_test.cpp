@@ -1,4 +1,4 @@
-#include "citanie.h"
+#include "text/citanie.h"
 
 #include <cfloat>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Citanie.h"
+#include "PorovnanieCitania.h"
 
 namespace {
 

@@ -133,7 +133,7 @@ TEST_F(NacitajExponent, EndsTheRunWhenAReadStoresNothing) {
 class UkonciBeh : public Beh {};
 
 TEST_F(UkonciBeh, PrintsWaitsAndEnds) {
-  EXPECT_EQ(koniecBehu([] { koniec::ukonciBeh("\n  sprava"); }), "\n  sprava");
+  EXPECT_EQ(koniecBehu([] { chyba::ukonciBeh("\n  sprava"); }), "\n  sprava");
 }
 
 // A key wait after a write that failed ends the run with status 1, as an error does.
@@ -149,7 +149,7 @@ TEST_F(UkonciBehDeathTest, EndsTheProcessWithStatusOne) {
   EXPECT_EXIT(
       {
         ukoncenie::zamen(povodneUkoncenie());
-        koniec::ukonciBeh("");
+        chyba::ukonciBeh("");
       },
       ::testing::ExitedWithCode(1), "");
 }

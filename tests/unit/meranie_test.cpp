@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "jadra/jadra.h"
-#include "mocnina/mocnina.h"
 #include "NaVlaknach.h"
 #include "PohladyTesmiry.h"
 #include "Husta.h"
@@ -59,7 +58,7 @@ std::set<jadra::Sucin20> kernely() {
   for (jadra::Variant v : jadra::VSETKY) {
     if (!jadra::podporovany(v)) continue;
     const jadra::Volba predtym = jadra::zamen(v);
-    vsetky.insert(jadra::sucin20());
+    vsetky.insert(jadra::zvolenySucin20());
     jadra::zamen(predtym);
   }
   return vsetky;
@@ -70,7 +69,7 @@ TEST(SucinPreMocninu, FollowsATestsChoiceWithoutTiming) {
   for (jadra::Variant v : jadra::VSETKY) {
     if (!jadra::podporovany(v)) continue;
     const jadra::Volba predtym = jadra::zamen(v);
-    EXPECT_EQ(jadra::sucin20PreMocninu(StatickaPohlad(x).prvkyRiadkov(), MAX_ROZMER, 2), jadra::sucin20()) << jadra::nazov(v);
+    EXPECT_EQ(jadra::sucin20PreMocninu(StatickaPohlad(x).prvkyRiadkov(), MAX_ROZMER, 2), jadra::zvolenySucin20()) << jadra::nazov(v);
     jadra::zamen(predtym);
   }
 }
@@ -88,7 +87,7 @@ TEST(SucinPreMocninu, KeepsOneSupportedKernelForEachBlockSize) {
 // Long enough to be timed, on one thread (a block of 20 rows) and on eight (blocks of 3 and 2).
 TEST(SucinPreMocninu, ALongPowerOnTheTimedKernelMatchesTheStraightforwardLoops) {
   constexpr std::int32_t K = 20000;
-  ASSERT_TRUE(mocnina::dlha(MAX_ROZMER, K));
+  ASSERT_GE(vlakna::cenaSucinu(MAX_ROZMER, MAX_ROZMER, MAX_ROZMER) * K, vlakna::PRAH);
   const StatickaMatica x = husta();
   Husta<float> h(MAX_ROZMER);
   for (std::uint32_t i = 0; i < MAX_ROZMER; i++)

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "Priebeh.h"
+#include "nasycene.h"
 #include "platforma/platforma.h"
 
 namespace vlakna {
@@ -15,18 +15,16 @@ namespace {
 
 Nastavenie nastavenie{0, PRAH};
 
-std::int64_t najpomalsi(const std::vector<Pokrok>& pokroky) {
-  std::int64_t najmenej = INT64_MAX;
-  for (const auto& h : pokroky) najmenej = std::min(najmenej, h.m.load(std::memory_order_relaxed));
-  return najmenej;
-}
-
 }  // namespace
 
-unsigned pocetPre(std::uint64_t praca, std::uint32_t riadky) {
-  if (praca < nastavenie.prah || riadky < 2) return 1;
+std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
+  return nasycene::krat(nasycene::krat(r, v), s);
+}
+
+unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) {
+  if (cena < nastavenie.prah || riadkov < 2) return 1;
   const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
-  return std::max(1u, std::min<unsigned>(procesorov, riadky));
+  return std::max(1u, std::min<unsigned>(procesorov, riadkov));
 }
 
 Nastavenie zamen(Nastavenie nove) {
@@ -35,10 +33,11 @@ Nastavenie zamen(Nastavenie nove) {
   return stare;
 }
 
-std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
+std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
   std::vector<Blok> bloky;
-  const std::uint32_t zaklad = riadky / vlakien;
-  const std::uint32_t navyse = riadky % vlakien;
+  bloky.reserve(std::min<std::uint32_t>(riadkov, vlakien));
+  const std::uint32_t zaklad = riadkov / vlakien;
+  const std::uint32_t navyse = riadkov % vlakien;
   std::uint32_t od = 0;
   for (unsigned i = 0; i < vlakien; i++) {
     const std::uint32_t pocet = zaklad + (i < navyse ? 1 : 0);
@@ -48,6 +47,8 @@ std::vector<Blok> rozdel(std::uint32_t riadky, unsigned vlakien) {
   }
   return bloky;
 }
+
+std::vector<Blok> rozdelPre(std::uint64_t cena, std::uint32_t riadkov) { return rozdel(riadkov, pocetPre(cena, riadkov)); }
 
 namespace {
 
@@ -101,21 +102,23 @@ void pockaj(std::vector<std::thread>& vlakna) {
 
 }  // namespace
 
-void spusti(std::size_t blokov, std::int64_t celkom, const std::vector<Pokrok>& pokroky,
-            const std::function<void(std::size_t)>& uloha) {
+void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {
+  if (blokov == 1 && !medziTym) return uloha(0);  // short work keeps the one thread the program has
   Skoncene skoncene;
   std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
-  // Woken when the last block ends, or after a tenth of a second to redraw the progress line.
-  Priebeh priebeh(celkom, 1);
-  while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100))) priebeh.ukaz(najpomalsi(pokroky));
+  // Woken when the last block ends, or after a tenth of a second for `medziTym`.
+  while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100)))
+    if (medziTym) medziTym();
   pockaj(vlakna);
 }
 
-void paralelne(std::size_t blokov, const std::function<void(std::size_t)>& uloha) {
-  if (blokov == 1) return uloha(0);  // a short product keeps the one thread the program has
-  Skoncene skoncene;
-  std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
-  pockaj(vlakna);
+// The list of blocks, the list of threads, and each thread's state (its task: three words) and
+// its place in the list.
+std::uint64_t pamat(std::uint32_t riadkov) {
+  constexpr std::uint64_t NA_VLAKNO = sizeof(Blok) + sizeof(std::thread) + 8 * sizeof(void*) + nasycene::REZIA;
+  // The two function objects of spusti, where their captures do not fit inside them.
+  constexpr std::uint64_t ULOHY = 2 * (8 * sizeof(void*) + nasycene::REZIA);
+  return nasycene::plus(nasycene::krat(riadkov, NA_VLAKNO), 2 * nasycene::REZIA + ULOHY);
 }
 
 }  // namespace vlakna

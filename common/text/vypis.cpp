@@ -1,4 +1,4 @@
-#include "vypis.h"
+#include "text/vypis.h"
 
 #include <algorithm>
 #include <charconv>

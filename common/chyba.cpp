@@ -1,11 +1,11 @@
-#include "koniec.h"
+#include "chyba.h"
 
 #include <iostream>
 
 #include "klaves.h"
 #include "ukoncenie.h"
 
-namespace koniec {
+namespace chyba {
 
 void ukonciBeh(const char* sprava) {
   std::cout << sprava;
@@ -13,4 +13,4 @@ void ukonciBeh(const char* sprava) {
   ukoncenie::skonci(1);
 }
 
-}  // namespace koniec
+}  // namespace chyba

@@ -1,4 +1,4 @@
-#include "citanie.h"
+#include "text/citanie.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,13 @@
 // The choice of threads for a power and for a product: by the cost of the arithmetic, saturated,
 // never by a count that wrapped around.
-#include "mocnina/mocnina.h"
+#include "vlakna/vlakna.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "vlakna/nasycene.h"
 
 namespace {
 
@@ -16,22 +18,30 @@ class NaStyrochProcesoroch : public ::testing::Test {
   vlakna::Nastavenie povodne{};
 };
 
+// The threads of a power of k of an n x n matrix: its cost n^3 k.
+unsigned vlakienMocniny(std::uint32_t n, std::uint64_t k) {
+  return vlakna::pocetPre(nasycene::krat(vlakna::cenaSucinu(n, n, n), k), n);
+}
+
 TEST_F(NaStyrochProcesoroch, TheCostOfAPowerSaturatesInsteadOfWrapping) {
   // 2100^3 (2^31 - 1) is about 1.99e19, past 2^64 (1.84e19); 4096^3 2^28 = 2^64 would wrap
   // around to 0 and pass for no work at all.
-  EXPECT_EQ(mocnina::vlakienPre(2100, 2147483647), 4u);
-  EXPECT_EQ(mocnina::vlakienPre(4096, 268435456), 4u);
-  EXPECT_EQ(mocnina::vlakienPre(4294967295u, 2147483647), 4u);
-  EXPECT_EQ(mocnina::cenaSucinu(4294967295u), UINT64_MAX);
-  EXPECT_EQ(mocnina::cenaSucinu(2100), std::uint64_t{9261000000});
+  EXPECT_EQ(vlakienMocniny(2100, 2147483647), 4u);
+  EXPECT_EQ(vlakienMocniny(4096, 268435456), 4u);
+  EXPECT_EQ(vlakienMocniny(4294967295u, 2147483647), 4u);
+  EXPECT_EQ(vlakna::cenaSucinu(4294967295u, 4294967295u, 4294967295u), UINT64_MAX);
+  EXPECT_EQ(vlakna::cenaSucinu(2100, 2100, 2100), std::uint64_t{9261000000});
+  EXPECT_EQ(vlakna::cenaSucinu(0, 4294967295u, 4294967295u), 0u);
 }
 
 TEST_F(NaStyrochProcesoroch, ShortWorkKeepsOneThreadAndThreadsNeverOutnumberRows) {
-  EXPECT_EQ(mocnina::vlakienPre(20, 3), 1u);           // the samples
-  EXPECT_EQ(mocnina::vlakienPre(20, 15728), 1u);       // 8000 x 15728 < 120 x 2^20
-  EXPECT_EQ(mocnina::vlakienPre(20, 15729), 4u);
-  EXPECT_EQ(mocnina::vlakienPre(3, 100000000), 3u);    // three rows, three threads at most
-  EXPECT_EQ(mocnina::vlakienPre(1, 2147483647), 1u);
+  EXPECT_EQ(vlakienMocniny(20, 3), 1u);           // the samples
+  EXPECT_EQ(vlakienMocniny(20, 15728), 1u);       // 8000 x 15728 < 120 x 2^20
+  EXPECT_EQ(vlakienMocniny(20, 15729), 4u);
+  EXPECT_EQ(vlakienMocniny(3, 100000000), 3u);    // three rows, three threads at most
+  EXPECT_EQ(vlakienMocniny(1, 2147483647), 1u);
+  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH, 20).size(), 4u);
+  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH - 1, 20).size(), 1u);
 }
 
 TEST(Rozdel, BlocksOfNearlyEqualSizeCoverEveryRowOnce) {

@@ -11,7 +11,7 @@
 #include <streambuf>
 #include <string>
 
-#include "citanie.h"
+#include "text/citanie.h"
 
 namespace porovnanie {
 

@@ -1,0 +1,54 @@
+// Long powers and large products on several threads. The rows of a power are independent
+// recurrences (row i of x_(m+1) = x_m * X reads only row i of x_m), and so are the rows of a
+// product, so the rows are split into blocks and each thread takes one block without any
+// synchronisation: bit for bit what one thread computes. Short work keeps one thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vlakna {
+
+// Multiply-adds below which a power or a product keeps one thread: about 50 ms of arithmetic.
+constexpr std::uint64_t PRAH = std::uint64_t{120} << 20;
+
+// The multiply-adds of an r x v times v x s product, saturated at UINT64_MAX.
+std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
+
+// How many threads `cena` multiply-adds over `riadkov` rows use: one for short work, otherwise
+// the processors the process may run on (or what a test set), never more than rows.
+unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov);
+
+// Tests set the number of processors and the threshold; returns the replaced ones (0: the affinity).
+struct Nastavenie {
+  unsigned procesorov;
+  std::uint64_t prah;
+};
+Nastavenie zamen(Nastavenie nove);
+
+// A block of rows: `pocet` rows from row `od`.
+struct Blok {
+  std::uint32_t od;
+  std::uint32_t pocet;
+};
+
+// `riadkov` rows split into `vlakien` nearly equal, contiguous blocks; the first is never the
+// shorter. No block is empty, so there are fewer blocks than threads where rows are few.
+std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien);
+
+// The blocks that `cena` multiply-adds over `riadkov` rows run in: one per thread of pocetPre.
+std::vector<Blok> rozdelPre(std::uint64_t cena, std::uint32_t riadkov);
+
+// Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended; a
+// single block runs on the calling thread. While it waits, the calling thread calls `medziTym`
+// (where given) about ten times a second.
+void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
+            const std::function<void()>& medziTym = {});
+
+// The most bytes that splitting `riadkov` rows and spusti on as many blocks allocate, allocator
+// overhead included (the threads' stacks are the system's, not the program's heap).
+std::uint64_t pamat(std::uint32_t riadkov);
+
+}  // namespace vlakna

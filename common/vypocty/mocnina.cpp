@@ -1,0 +1,140 @@
+#include "mocnina.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Pracovna.h"
+#include "Priebeh.h"
+#include "jadra/jadra.h"
+#include "postupnost.h"
+#include "vlakna/nasycene.h"
+#include "vlakna/vlakna.h"
+
+namespace vypocty {
+namespace {
+
+// The step a block has reached, written by its thread at every step. Each one has a cache line of
+// its own: counters side by side made every thread's write evict the others' line, and the steps
+// ran nearly twice as slow on fifteen threads.
+struct alignas(64) Pokrok {
+  std::atomic<std::int64_t> m{0};
+};
+
+std::int64_t najpomalsi(const std::vector<Pokrok>& pokroky) {
+  std::int64_t najmenej = INT64_MAX;
+  for (const Pokrok& p : pokroky) najmenej = std::min(najmenej, p.m.load(std::memory_order_relaxed));
+  return najmenej;
+}
+
+// A block's three work matrices and the one that ends up holding its rows of x_k.
+template <class Prvok>
+struct Pracovne {
+  Pracovne(std::uint32_t riadkov, std::uint32_t sirka)
+      : bezny(riadkov, sirka), volny(riadkov, sirka), kontrolny(riadkov, sirka) {}
+  Pracovna<Prvok> bezny;
+  Pracovna<Prvok> volny;
+  Pracovna<Prvok> kontrolny;
+  const Pracovna<Prvok>* vysledok = nullptr;
+};
+constexpr std::uint32_t PRACOVNYCH = 3;
+
+// The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
+// into y's rows. `krok(P, V, riadkov)` sets V = P * x for work matrices of `riadkov` rows. Every
+// work matrix is made before any thread starts, so the threads only compute.
+template <class Prvok, class Krok>
+void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
+               const std::vector<vlakna::Blok>& bloky, Krok krok) {
+  std::vector<std::unique_ptr<Pracovne<Prvok>>> prace;
+  prace.reserve(bloky.size());
+  for (const vlakna::Blok& blok : bloky) {
+    prace.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, sirka));
+    for (std::uint32_t i = 0; i < blok.pocet; i++)
+      std::memcpy(prace.back()->bezny.riadky()[i], x[blok.od + i], sirka * sizeof(Prvok));
+  }
+  const auto clen = [&](std::size_t b, auto hlasenie) {
+    Pracovne<Prvok>& p = *prace[b];
+    const std::uint32_t riadkov = bloky[b].pocet;
+    p.vysledok = postupnost::clen(
+        &p.bezny, &p.volny, &p.kontrolny, k,
+        [&krok, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(P, V, riadkov); }, hlasenie);
+  };
+  if (bloky.size() == 1) {
+    Priebeh priebeh(k, vlakna::cenaSucinu(n, n, n));
+    clen(0, [&priebeh](std::int64_t m) { priebeh.krok(m); });
+  } else {
+    std::vector<Pokrok> pokroky(bloky.size());
+    Priebeh priebeh(k, 1);
+    vlakna::spusti(
+        bloky.size(),
+        [&](std::size_t b) {
+          clen(b, [&pokroky, b](std::int64_t m) { pokroky[b].m.store(m, std::memory_order_relaxed); });
+          // Done, however early (a block whose rows repeat jumps to its term): the progress line
+          // then follows the blocks still computing instead of the step where this one jumped.
+          pokroky[b].m.store(k, std::memory_order_relaxed);
+        },
+        [&] { priebeh.ukaz(najpomalsi(pokroky)); });
+  }
+  for (std::size_t b = 0; b < bloky.size(); b++)
+    for (std::uint32_t i = 0; i < bloky[b].pocet; i++)
+      std::memcpy(y[bloky[b].od + i], prace[b]->vysledok->riadky()[i], sirka * sizeof(Prvok));
+}
+
+// y = the n x n identity; y's rows hold zeros.
+template <class Riadky>
+void jednotkova(Riadky y, std::uint32_t n) {
+  for (std::uint32_t i = 0; i < n; i++) y[i][i] = 1;
+}
+
+std::uint64_t cenaMocniny(std::uint32_t n, std::int64_t k) {
+  return nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
+}
+
+}  // namespace
+
+void umocni(const float (*x)[20], std::uint32_t n, std::int64_t k, float (*y)[20]) {
+  if (k == 0) return jednotkova(y, n);
+  const std::uint64_t cena = cenaMocniny(n, k);
+  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, n);
+  // A long power first times the step kernels on its own rows, in the blocks its threads take.
+  const jadra::Sucin20 sucin =
+      cena >= vlakna::PRAH ? jadra::sucin20PreMocninu(x, n, bloky.front().pocet) : jadra::zvolenySucin20();
+  const float* riadkyX[20];
+  float* riadkyY[20];
+  for (std::uint32_t i = 0; i < n; i++) {
+    riadkyX[i] = x[i];
+    riadkyY[i] = y[i];
+  }
+  // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them.
+  const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[20]>(p); };
+  poBlokoch<float>(riadkyX, n, 20, k, riadkyY, bloky,
+                   [&](const Pracovna<float>& P, Pracovna<float>& V, std::uint32_t riadkov) {
+                     sucin(ako20(P.data()), x, ako20(V.data()), riadkov, n, n);
+                   });
+}
+
+void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {
+  if (k == 0) return jednotkova(y, n);
+  poBlokoch<double>(x, n, n, k, y, vlakna::rozdelPre(cenaMocniny(n, k), n),
+                    [&](const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
+                      jadra::sucin(P.riadky(), x, V.riadky(), riadkov, n, n);
+                    });
+}
+
+// Every allocation of poBlokoch and of the threads for blocks of one row each, the most blocks n
+// rows can make: the work matrices, their holders and the list of them, the progress counters.
+std::uint64_t pamatMocniny(std::uint32_t n) {
+  using nasycene::krat;
+  using nasycene::plus;
+  // Each further block: its holder and its place in the list, its counter, and the bookkeeping of
+  // its three work matrices beyond the first block's.
+  constexpr std::uint64_t NA_BLOK =
+      sizeof(Pracovne<double>) + nasycene::REZIA + sizeof(void*) + sizeof(Pokrok) + PRACOVNYCH * 2 * nasycene::REZIA;
+  constexpr std::uint64_t ZOZNAMY = 2 * nasycene::REZIA + alignof(Pokrok);
+  const std::uint64_t matice = krat(PRACOVNYCH, Pracovna<double>::bajty(n, n));
+  return plus(plus(matice, krat(n, NA_BLOK)), plus(ZOZNAMY, vlakna::pamat(n)));
+}
+
+}  // namespace vypocty

@@ -1,0 +1,39 @@
+// The products of korvalo's matrices on their row pointers: a large one split into blocks of rows,
+// one thread each (vlakna/vlakna.h); the rows are independent, so the bits are the same.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "jadra/jadra.h"
+
+namespace vypocty {
+
+// Rows [0, r) of c = a * b for doubles given by their row pointers: a is r x v, b v x s.
+void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
+           std::uint32_t s);
+
+// The most bytes that a product of r rows takes beside its operands and its result.
+std::uint64_t pamatSucinu(std::uint32_t r);
+
+// c = a * b for n x n complex numbers of a type that is two floats, re then im (as the kernel
+// reads them); c holds zeros.
+template <class Z>
+void sucinKomplexny(const Z* const* a, const Z* const* b, Z* const* c, std::uint32_t n) {
+  static_assert(sizeof(Z) == 2 * sizeof(float) && std::is_standard_layout_v<Z>, "a complex number is two floats");
+  std::vector<const float*> l(n);
+  std::vector<const float*> r(n);
+  std::vector<float*> v(n);
+  for (std::uint32_t i = 0; i < n; i++) {
+    l[i] = reinterpret_cast<const float*>(a[i]);
+    r[i] = reinterpret_cast<const float*>(b[i]);
+    v[i] = reinterpret_cast<float*>(c[i]);
+  }
+  jadra::sucinKomplexny(l.data(), r.data(), v.data(), n);
+}
+
+// The most bytes that a complex product of n x n takes beside its operands and its result.
+std::uint64_t pamatSucinuKomplexneho(std::uint32_t n);
+
+}  // namespace vypocty
