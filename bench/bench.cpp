@@ -99,16 +99,18 @@ void tesmiraKrokBloku(benchmark::State& stav) {
 // 10, 7, 5, 4, 3, 2 and 1 rows.
 BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
 
-// The same step with each variant's kernel (the second argument: 0 baseline, 1 AVX2, 2 AVX-512):
+// The same step with each candidate's kernel (the second argument: its place in the registry):
 // the widest is not always the fastest for a few rows.
 void tesmiraKrokVariantu(benchmark::State& stav) {
-  const auto variant = jadra::VSETKY[stav.range(1)];
+  const auto variant = static_cast<jadra::Variant>(stav.range(1));
   if (!jadra::podporovany(variant)) return stav.SkipWithError("not on this processor");
   const jadra::Volba predtym = jadra::zamen(variant);
   tesmiraKrokBloku(stav);
   jadra::zamen(predtym);
 }
-BENCHMARK(tesmiraKrokVariantu)->Name("tesmira_krok_variantu")->ArgsProduct({{1, 2, 3, 10, 20}, {0, 1, 2}});
+BENCHMARK(tesmiraKrokVariantu)
+    ->Name("tesmira_krok_variantu")
+    ->ArgsProduct({{1, 2, 3, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_VARIANTOV - 1, 1)});
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
@@ -254,9 +256,18 @@ void alokacieNaKrok(benchmark::State& stav) {
 }
 BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 
+// The registry's candidates for the report, in its order: name and bytes of the float vectors.
+void zapisKandidatov() {
+  std::string kandidati;
+  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
+    kandidati += std::string(v == 0 ? "" : ",") + jadra::nazov(v) + ":" + std::to_string(jadra::sirka(v));
+  benchmark::AddCustomContext("kandidati", kandidati);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  zapisKandidatov();
   strop::registruj();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

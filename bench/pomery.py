@@ -16,12 +16,20 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from husta import subor  # noqa: E402
 
 
+# The candidates of the kernel registry as the bench reports them, in its order of preference:
+# {name: floats in a vector}.
+CANDIDATES = {}
+
+
 def benchmarks(program, only=None):
     command = [program, "--benchmark_format=json", "--benchmark_min_time=0.3"]
     if only:
         command.append("--benchmark_filter=" + only)
-    out = subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout
-    return {b["name"]: b for b in json.loads(out)["benchmarks"]}
+    out = json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout)
+    for item in out["context"].get("kandidati", "").split(","):
+        name, size = item.split(":")
+        CANDIDATES[name] = int(size) // 4
+    return {b["name"]: b for b in out["benchmarks"]}
 
 
 def limits(program, runs=5):
@@ -107,9 +115,9 @@ def print_pairs(results):
                                                 reference / seconds(b)))
 
 
-# Lanes of each width, and the vectors a row of tesmira's kernel holds in that width.
-FLOATS = {"sse2": 4, "avx2": 8, "avx512": 16}
-VECTORS_PER_ROW = {"sse2": 5, "avx2": 3, "avx512": 2}
+def vectors_per_row(width):
+    """The vectors a row of 20 floats of tesmira's kernel takes in a candidate's width."""
+    return -(-20 // CANDIDATES[width])
 
 
 def clock(results):
@@ -137,7 +145,7 @@ def widths(results, cycle):
     """For each width the processor runs: the seconds a multiply-add pair takes at the pipes' rate
     (the slowest of multiplies alone, adds alone and the two mixed), and of one dependent add."""
     limits = {}
-    for width in ("sse2", "avx2", "avx512"):
+    for width in CANDIDATES:
         if "strop/%s/pary" % width not in results:
             continue
         mul, add, pair, latency = (results["strop/%s/%s" % (width, kind)]["cas"]
@@ -162,11 +170,12 @@ def print_limits(results):
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
     print("tesmira product: %.1fx the plain float[20][20] loop (%s)" % (plain / fast, t(plain).strip()))
-    share("tesmira product, %s" % widest, fast, 20 ** 3 / FLOATS[widest] * limits[widest][0])
+    share("tesmira product, %s" % widest, fast, 20 ** 3 / CANDIDATES[widest] * limits[widest][0])
     for name, b in results.items():
         if name.startswith("korvalo_sucin/rychly/") or name.startswith("korvalo_jadro/"):
             n = int(name.rsplit("/", 1)[1])
-            width = "avx512" if "avx512" in limits and n >= 64 else "avx2" if "avx2" in limits else "sse2"
+            # The AVX-512 candidate leaves products of fewer than 64 columns to the AVX2 kernel.
+            width = "avx2" if widest == "avx512" and n < 64 and "avx2" in limits else widest
             what = "product" if "sucin" in name else "kernel alone"
             share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
                   product_limit(limits, width, n))
@@ -187,13 +196,14 @@ def print_limits(results):
 
 
 def widest_of(limits):
-    return "avx512" if "avx512" in limits else "avx2" if "avx2" in limits else "sse2"
+    """The candidate the products take: the first of the registry that runs here."""
+    return next(width for width in CANDIDATES if width in limits)
 
 
 def product_limit(limits, width, n, cores=1):
     """An n x n korvalo product at the pair rate of `width`, its doubles two to a float lane, the
     work shared among `cores`."""
-    return n ** 3 / (FLOATS[width] / 2) * limits[width][0] / cores
+    return n ** 3 / (CANDIDATES[width] / 2) * limits[width][0] / cores
 
 
 def blas(results, limits, widest):
@@ -218,11 +228,8 @@ def step_floor(limits, width, rows):
     """A step of `rows` rows in `width`: the 20 dependent adds of a row, or the pipes' multiply-add
     pairs, whichever takes longer."""
     pair, latency = limits[width]
-    pipes = rows * 20 * VECTORS_PER_ROW[width] * pair
+    pipes = rows * 20 * vectors_per_row(width) * pair
     return ("latency", 20 * latency) if 20 * latency >= pipes else ("pipes", pipes)
-
-
-VARIANTS = ("sse2", "avx2", "avx512")
 
 
 def variant_steps(results):
@@ -231,7 +238,7 @@ def variant_steps(results):
     for name, b in results.items():
         if name.startswith("tesmira_krok_variantu/") and not b.get("error_occurred"):
             rows, variant = (int(x) for x in name.split("/")[1:3])
-            steps.setdefault(rows, {})[VARIANTS[variant]] = seconds(b)
+            steps.setdefault(rows, {})[list(CANDIDATES)[variant]] = seconds(b)
     return steps
 
 

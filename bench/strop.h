@@ -8,8 +8,9 @@
 
 namespace strop {
 
-// "hodiny/nasobenim" and "hodiny/suctom" time a cycle; "strop/<width>/nasobenia", ".../scitania",
-// ".../pary" and ".../oneskorenie" the rest, for sse2, avx2 and avx512 where they run.
+// "hodiny/nasobenim" and "hodiny/suctom" time a cycle; "strop/<candidate>/nasobenia",
+// ".../scitania", ".../pary" and ".../oneskorenie" the rest, in the vector width of every candidate
+// of the kernel registry that runs here.
 void registruj();
 
 }  // namespace strop

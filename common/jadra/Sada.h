@@ -1,4 +1,5 @@
-// One variant's kernels, as the registry holds them (see jadra.h for what each computes).
+// One candidate's kernels, as the registry holds them (see jadra.h for what each computes). Each
+// candidate's source defines jadra::<name>::SADA; kandidati.txt lists them.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,5 @@ struct Sada {
                 std::uint32_t vnutorny, std::uint32_t stlpce);
   void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
 };
-
-// Each defined in the source of its instruction set.
-extern const Sada ZAKLADNA;
-#if MATICE_X86_64
-extern const Sada AVX2;
-extern const Sada AVX512;
-#endif
 
 }  // namespace jadra

@@ -24,8 +24,9 @@ void sucinKomplexny(const float* const* a, const float* const* b, float* const* 
   Kernely::sucinKomplexny(a, b, c, n);
 }
 
-}  // namespace avx2
+extern const Sada SADA;
+const Sada SADA = {Kernely::sucin20, sucin, sucinKomplexny};
 
-const Sada AVX2 = {avx2::Kernely::sucin20, avx2::sucin, avx2::sucinKomplexny};
+}  // namespace avx2
 
 }  // namespace jadra

@@ -22,9 +22,10 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
   Kernely::sucin(a, b, c, riadky, vnutorny, stlpce);
 }
 
-}  // namespace avx512
-
 // The complex loops gain nothing from the wider vectors.
-const Sada AVX512 = {avx512::Kernely::sucin20, avx512::sucin, avx2::sucinKomplexny};
+extern const Sada SADA;
+const Sada SADA = {Kernely::sucin20, sucin, avx2::sucinKomplexny};
+
+}  // namespace avx512
 
 }  // namespace jadra

@@ -5,35 +5,84 @@
 #include <utility>
 #include <vector>
 
+#include "Sada.h"
 #include "meranie.h"
 
-#include "Sada.h"
-
 namespace jadra {
+
+// Each candidate's kernels, defined in its own source.
+#define MATICE_KANDIDAT(meno, bajtov, sady) \
+  namespace meno {                          \
+  extern const Sada SADA;                   \
+  }
+#include "kandidati.inc"
+#undef MATICE_KANDIDAT
+
 namespace {
 
-const Sada& sada(Variant v) {
-  switch (v) {
-#if MATICE_X86_64
-    case Variant::avx2:
-      return AVX2;
-    case Variant::avx512:
-      return AVX512;
+// Whether the processor runs an instruction set the registry names (`dlzka` characters from
+// `sada`). The compiler's check includes the system's: AVX state saved and restored on a task
+// switch. It may run before the compiler's own constructor has read the processor, so it reads
+// it here.
+bool ma(const char* sada, std::size_t dlzka) {
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+#define MATICE_SADA(s) \
+  if (dlzka == sizeof s - 1 && std::memcmp(sada, s, dlzka) == 0) return __builtin_cpu_supports(s) != 0;
+  MATICE_SADA("sse4.1")
+  MATICE_SADA("avx")
+  MATICE_SADA("avx2")
+  MATICE_SADA("fma")
+  MATICE_SADA("avx512f")
+  MATICE_SADA("avx512bw")
+  MATICE_SADA("avx512dq")
+  MATICE_SADA("avx512vl")
+#undef MATICE_SADA
+#else
+  (void)sada;
+  (void)dlzka;
 #endif
-    default:
-      return ZAKLADNA;
+  return false;  // a set this build does not know is never taken for granted
+}
+
+// Plain data, so that the table is ready before any constructor runs.
+struct Kandidat {
+  const char* nazov;
+  unsigned sirka;
+  const char* sady;  // separated by blanks
+  const Sada* kernely;
+};
+
+// The registry's rows that this build has, in its order.
+#define MATICE_KANDIDAT(meno, bajtov, sady) Kandidat{#meno, bajtov, sady, &meno::SADA},
+const Kandidat KANDIDATI[] = {
+#include "kandidati.inc"
+};
+#undef MATICE_KANDIDAT
+constexpr std::size_t POCET = sizeof KANDIDATI / sizeof KANDIDATI[0];
+static_assert(POCET == POCET_VARIANTOV, "one registry");
+
+bool spusti(const Kandidat& k) {
+  for (const char* p = k.sady; *p != '\0';) {
+    const std::size_t dlzka = std::strcspn(p, " ");
+    if (dlzka > 0 && !ma(p, dlzka)) return false;
+    p += dlzka;
+    p += std::strspn(p, " ");
   }
+  return true;
 }
 
-Variant najsirsi() {
-  for (Variant v : {Variant::avx512, Variant::avx2})
+const Sada& sada(Variant v) { return *KANDIDATI[v].kernely; }
+
+Variant prvyPodporovany() {
+  for (Variant v = 0; v < POCET; v++)
     if (podporovany(v)) return v;
-  return Variant::zakladny;
+  return POCET - 1;  // the baseline, the last row, runs everywhere
 }
 
-// The chosen variant and its kernels, set before main runs: a product reads them without a
+// The chosen candidate and its kernels, set before main runs: a product reads them without a
 // guard of first use.
-Variant zvolenyVariant = najsirsi();
+Variant zvolenyVariant = prvyPodporovany();
 const Sada* zvolenaSada = &sada(zvolenyVariant);
 Volba volbaTestu;
 
@@ -61,46 +110,24 @@ Sucin20 zmeraj(const std::vector<Variant>& kandidati, const float (*x)[20], std:
 
 }  // namespace
 
-bool podporovany(Variant v) {
-  switch (v) {
-    case Variant::zakladny:
-      return true;
-#if MATICE_X86_64
-    // The compiler's check includes the system's: AVX state saved and restored on a task switch.
-    // It may run before the compiler's own constructor has read the processor, so it reads it here.
-    case Variant::avx2:
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2");
-    case Variant::avx512:
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
-#else
-    case Variant::avx2:
-    case Variant::avx512:
-      return false;
-#endif
-  }
-  return false;
+bool podporovany(Variant v) { return v < POCET && spusti(KANDIDATI[v]); }
+
+const char* nazov(Variant v) { return KANDIDATI[v].nazov; }
+
+std::optional<Variant> podlaNazvu(const char* nazov) {
+  for (Variant v = 0; v < POCET; v++)
+    if (std::strcmp(KANDIDATI[v].nazov, nazov) == 0) return v;
+  return std::nullopt;
 }
+
+unsigned sirka(Variant v) { return KANDIDATI[v].sirka; }
 
 Variant zvoleny() { return zvolenyVariant; }
 
 Volba zamen(Volba v) {
-  zvolenyVariant = v.value_or(najsirsi());
+  zvolenyVariant = v.value_or(prvyPodporovany());
   zvolenaSada = &sada(zvolenyVariant);
   return std::exchange(volbaTestu, v);
-}
-
-const char* nazov(Variant v) {
-  switch (v) {
-    case Variant::avx2:
-      return "avx2";
-    case Variant::avx512:
-      return "avx512";
-    case Variant::zakladny:
-      break;
-  }
-  return "zakladny";
 }
 
 Sucin20 zvolenySucin20() { return zvolenaSada->sucin20; }
@@ -116,7 +143,7 @@ Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t r
   Sucin20& zmerane = zmeraneStrazene[riadkov];
   if (zmerane == nullptr) {
     std::vector<Variant> kandidati;
-    for (Variant v : {Variant::avx512, Variant::avx2, Variant::zakladny})
+    for (Variant v = 0; v < POCET; v++)
       if (podporovany(v)) kandidati.push_back(v);
     zmerane = zmeraj(kandidati, x, n, riadkov);
   }

@@ -1,10 +1,12 @@
 // The kernel layer: the products that the matrix classes hand their storage to, on plain data
 // (row pointers or rows of 20, sizes), each computed bit for bit as the straightforward loop
-// computes it. Every variant (baseline, AVX2, AVX-512) gives the same bits; one is chosen once, the
-// fastest that the processor and the system run, and tests can make any supported one the chosen.
+// computes it. Every candidate of the registry (kandidati.txt) gives the same bits; the products
+// take the first that the processor and the system run, and tests can make any supported one the
+// chosen.
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 
 namespace jadra {
@@ -48,28 +50,39 @@ constexpr std::uint32_t VNUTORNY_BLOK = 256;
 constexpr std::uint32_t RIADKOV_BLOKU = 128;
 constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 
-// ---- the variants ------------------------------------------------------------------------------------
+// ---- the candidates ----------------------------------------------------------------------------------
 
-// In order of width: each one runs on a processor that has the instructions of those before it.
-enum class Variant { zakladny, avx2, avx512 };
+// A candidate of the registry (kandidati.txt) by its place among those built for this kind of
+// processor, in the registry's order of preference: 0 is the most preferred.
+using Variant = std::size_t;
 
-constexpr Variant VSETKY[] = {Variant::zakladny, Variant::avx2, Variant::avx512};
+// How many candidates this build has: a constant, so that tests can make a type of each.
+#define MATICE_KANDIDAT(meno, bajtov, sady) +1
+constexpr std::size_t POCET_VARIANTOV = 0
+#include "kandidati.inc"
+    ;
+#undef MATICE_KANDIDAT
 
-// Whether this build has `v` and this processor and system run it.
+// Whether this processor and system run `v`.
 bool podporovany(Variant v);
 
-// The variant the products use: the widest supported one, unless a test chose another.
+// Its name in the registry: "avx512", "avx2", "zakladny" (the baseline: SSE2 on x86-64, NEON on
+// ARM64); and the candidate of a name, where this build has it.
+const char* nazov(Variant v);
+std::optional<Variant> podlaNazvu(const char* nazov);
+
+// The bytes of its float vectors.
+unsigned sirka(Variant v);
+
+// The candidate the products use: the first supported one, unless a test chose another.
 Variant zvoleny();
 
-// What a test chose: one variant for every product and every power's steps, or none (the widest
-// for products, the timed choice for a long power's steps).
+// What a test chose: one candidate for every product and every power's steps, or none (the first
+// supported for products, the timed choice for a long power's steps).
 using Volba = std::optional<Variant>;
 
-// Makes the products and powers follow `v`, whose variant must be supported; returns the choice it
+// Makes the products and powers follow `v`, which must be supported; returns the choice it
 // replaced.
 Volba zamen(Volba v);
-
-// "zakladny" (the baseline: SSE2 on x86-64, NEON on ARM64), "avx2", "avx512".
-const char* nazov(Variant v);
 
 }  // namespace jadra

@@ -41,7 +41,9 @@ void overPasmo(std::uint64_t odhad, std::int64_t spicka, const Pripad& p) {
   SCOPED_TRACE(testing::Message() << p.n << " x " << p.n << ", threads " << p.vlakien << ": estimate " << odhad
                                   << ", peak " << spicka);
   EXPECT_GE(static_cast<std::int64_t>(odhad), spicka);
-  if (p.vlakien == 0) EXPECT_LE(static_cast<std::int64_t>(odhad), spicka + NAVYSE + NAVYSE_NA_RIADOK * p.n);
+  if (p.vlakien == 0) {
+    EXPECT_LE(static_cast<std::int64_t>(odhad), spicka + NAVYSE + NAVYSE_NA_RIADOK * p.n);
+  }
 }
 
 TEST(Spicka, APowerTakesWhatItsEstimateSays) {
@@ -64,7 +66,7 @@ TEST(Spicka, AProductTakesWhatItsEstimateSays) {
 
 TEST(Spicka, AComplexProductTakesWhatItsEstimateSays) {
   for (const Pripad& p : PRIPADY) {
-    const KomplexnaPohlad x(p.n, [](std::uint32_t i, std::uint32_t j) { return Komplex(1.0f * i, 0.5f * j); });
+    const KomplexnaPohlad x(p.n, [](std::uint32_t i, std::uint32_t j) { return Komplex(static_cast<float>(i), 0.5f * static_cast<float>(j)); });
     const std::int64_t spicka = spickaPocas([&] { KomplexnaMatica Y = x * x; });
     overPasmo(alokacia::bajty<Komplex>(p.n, p.n) + vypocty::pamatSucinuKomplexneho(p.n), spicka, p);
   }

@@ -55,7 +55,7 @@ StatickaMatica husta() {
 // The kernels of the supported variants, as a test's choice of each makes them the products'.
 std::set<jadra::Sucin20> kernely() {
   std::set<jadra::Sucin20> vsetky;
-  for (jadra::Variant v : jadra::VSETKY) {
+  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++) {
     if (!jadra::podporovany(v)) continue;
     const jadra::Volba predtym = jadra::zamen(v);
     vsetky.insert(jadra::zvolenySucin20());
@@ -66,7 +66,7 @@ std::set<jadra::Sucin20> kernely() {
 
 TEST(SucinPreMocninu, FollowsATestsChoiceWithoutTiming) {
   const StatickaMatica x = husta();
-  for (jadra::Variant v : jadra::VSETKY) {
+  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++) {
     if (!jadra::podporovany(v)) continue;
     const jadra::Volba predtym = jadra::zamen(v);
     EXPECT_EQ(jadra::sucin20PreMocninu(StatickaPohlad(x).prvkyRiadkov(), MAX_ROZMER, 2), jadra::zvolenySucin20()) << jadra::nazov(v);

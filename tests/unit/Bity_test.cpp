@@ -1,15 +1,18 @@
-// The powers of both programs against the straightforward loops, bit for bit, on every kernel
-// variant and thread count: tesmira's StatickaMatica in float, korvalo's StvorcovaMatica in binary64.
-// One typed test per kind of table, run for each program on each variant.
+// The products and powers of both programs against the straightforward loops, bit for bit, on every
+// candidate of the kernel registry and thread count: tesmira's StatickaMatica in float, korvalo's
+// StvorcovaMatica in binary64 and its complex matrices with the Komplex operators. One typed test
+// per kind of table, run for each program on each candidate; one this processor lacks is skipped.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "KazdeJadro.h"
+#include "jadra/jadra.h"
 #include "NaVlaknach.h"
 #include "nahodne.h"
 #include "Podiel.h"
@@ -84,6 +87,31 @@ struct Tesmira {
   static std::vector<std::int32_t> exponentyNaVlaknach() { return {2, 7, 50}; }
   static std::vector<std::uint32_t> rozmeryKrajnychHodnot() { return {1, 3, 7, 20}; }  // each kernel's row tails
   static constexpr std::uint32_t NAJVACSI = MAX_ROZMER;
+
+  // Random elements with the corners of the arithmetic: signed zeros, subnormals, overflow, NaN.
+  static void suciny() {
+    std::mt19937 g(20261231);
+    const auto nahodna = [&g](std::uint32_t n) {
+      Husta<T> p(n);
+      for (T& x : p.prvky) x = nahodne::hodnota<T>(g);
+      return p;
+    };
+    for (std::uint32_t n = 0; n <= MAX_ROZMER; n++)
+      for (int opakovanie = 0; opakovanie < 20; opakovanie++) {
+        SCOPED_TRACE(n);
+        const Husta<T> a = nahodna(n);
+        const Husta<T> b = nahodna(n);
+        Husta<T> v(n);
+        referencia::sucin<T>(a.riadky.data(), b.riadky.data(), v.riadky.data(), n, n, n);
+        const StatickaPohlad Y(zPola(a) * zPola(b));
+        ASSERT_EQ(Y.r(), n);
+        ASSERT_EQ(Y.c(), n);
+        porovnajPrvky(MAX_ROZMER, MAX_ROZMER, [&](std::uint32_t i, std::uint32_t j) { return Y.at(i, j); }, v, nullptr);
+      }
+  }
+  static StatickaMatica zPola(const Husta<T>& p) {
+    return StatickaPohlad(p.n, p.n, [&](std::uint32_t i, std::uint32_t j) { return p.at(i, j); });
+  }
 };
 
 // korvalo: sizes past the kernel's panels, tiles and blocks of the inner dimension.
@@ -112,16 +140,104 @@ struct Korvalo {
   static std::vector<std::int32_t> exponentyNaVlaknach() { return {2, 7, 25}; }
   static std::vector<std::uint32_t> rozmeryKrajnychHodnot() { return {1, 5, 9, 13}; }
   static constexpr std::uint32_t NAJVACSI = 20;
+
+  static void suciny() {
+    realneSuciny();
+    mocninaZaBlokmi();
+    komplexneSuciny();
+  }
+
+  static Husta<T> husta(const Matica& M) {
+    Husta<T> p(M.pocetRiadkov(), M.pocetStlpcov());
+    for (std::uint32_t i = 0; i < p.n; i++)
+      for (std::uint32_t j = 0; j < p.c; j++) p.at(i, j) = M.prvok(i, j);
+    return p;
+  }
+  static void porovnajSucin(const MaticaZ& L, const MaticaZ& R) {
+    const Husta<T> l = husta(L);
+    const Husta<T> r = husta(R);
+    Husta<T> v(l.n, r.c);
+    referencia::sucin<T>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
+    const Matica M = L * R;
+    ASSERT_EQ(M.pocetRiadkov(), l.n);
+    ASSERT_EQ(M.pocetStlpcov(), r.c);
+    for (std::uint32_t i = 0; i < l.n; i++)
+      for (std::uint32_t j = 0; j < r.c; j++) ASSERT_TRUE(referencia::rovnake(M.prvok(i, j), v.at(i, j))) << i << "," << j;
+  }
+
+  // Random elements with the corners of the arithmetic, at shapes around every tile and panel
+  // edge, on one thread and in panels of rows on two, three and all (fewer rows than threads
+  // included).
+  static void realneSuciny() {
+    std::mt19937 g(1);
+    const auto nahodny = [&g](std::uint32_t, std::uint32_t) { return nahodne::hodnota<T>(g); };
+    const auto tabulka = [&](unsigned vlakien, std::initializer_list<std::uint32_t> riadky,
+                             std::initializer_list<std::uint32_t> vnutorne, std::initializer_list<std::uint32_t> stlpce) {
+      for (std::uint32_t r : riadky)
+        for (std::uint32_t m : vnutorne)
+          for (std::uint32_t c : stlpce) {
+            SCOPED_TRACE(testing::Message() << vlakien << " threads, " << r << "x" << m << " * " << m << "x" << c);
+            porovnajSucin(MaticaZ(r, m, nahodny), MaticaZ(m, c, nahodny));
+          }
+    };
+    for (unsigned vlakien : NaVlaknach::POCTY) {
+      const NaVlaknach naVlaknach(vlakien);
+      tabulka(vlakien, {0u, 1u, 3u, 4u, 5u, 9u, 17u, 64u}, {0u, 1u, 7u, 8u, 33u},
+              {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u, 64u, 65u, 79u});
+      // Inner dimensions on both sides of one and of two parts of the blocked kernel, row counts
+      // past a block of rows, and column counts below and past the width where the wider panels
+      // start: the sums that wait in the result between parts keep their bits in every kernel.
+      constexpr std::uint32_t VNUTORNY = jadra::VNUTORNY_BLOK;
+      constexpr std::uint32_t RIADKOV = jadra::RIADKOV_BLOKU;
+      constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_AVX512;
+      tabulka(vlakien, {5u, RIADKOV + 1, 2 * RIADKOV + 2}, {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1},
+              {3u, 17u, SIRSIE, SIRSIE + 1});
+    }
+  }
+
+  // A power whose products cross the blocks of the inner dimension and of the rows, on one thread
+  // and on all.
+  static void mocninaZaBlokmi() {
+    const std::uint32_t n = jadra::VNUTORNY_BLOK + jadra::RIADKOV_BLOKU - 20;
+    const std::vector<double> x = vzorky::skalovana(n, 500);
+    for (unsigned vlakien : {1u, 0u}) {
+      SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);
+      const NaVlaknach naVlaknach(vlakien);
+      Husta<T> h(n);
+      h.prvky = x;
+      porovnaj(h, 3);
+    }
+  }
+
+  static void komplexneSuciny() {
+    std::mt19937 g(3);
+    const auto nahodny = [&g](std::uint32_t, std::uint32_t) {
+      return Komplex(nahodne::hodnota<float>(g), nahodne::hodnota<float>(g));
+    };
+    for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 33u, 64u}) {
+      SCOPED_TRACE(n);
+      const KomplexnaPohlad L(n, nahodny);
+      const KomplexnaPohlad R(n, nahodny);
+      const KomplexnaPohlad V(L * R);
+      for (std::uint32_t i = 0; i < n; i++)
+        for (std::uint32_t j = 0; j < n; j++) {
+          Komplex Suma(0, 0);
+          for (std::uint32_t k = 0; k < n; k++) Suma = Suma + L.at(i, k) * R.at(k, j);
+          ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
+          ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
+        }
+    }
+  }
 };
 
-// A program's tables on one kernel variant.
+// A program's tables on one candidate of the kernel registry.
 template <class Program, jadra::Variant V>
 struct NaJadre : Program {
   static constexpr jadra::Variant VARIANT = V;
 };
 
 template <class P>
-class MocninyBity : public ::testing::Test {
+class Bity : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!jadra::podporovany(P::VARIANT)) GTEST_SKIP() << "no " << jadra::nazov(P::VARIANT) << " kernels here";
@@ -146,14 +262,22 @@ struct NazovProgramu {
   }
 };
 
-using ProgramyAJadra =
-    ::testing::Types<NaJadre<Tesmira, jadra::Variant::zakladny>, NaJadre<Tesmira, jadra::Variant::avx2>,
-                     NaJadre<Tesmira, jadra::Variant::avx512>, NaJadre<Korvalo, jadra::Variant::zakladny>,
-                     NaJadre<Korvalo, jadra::Variant::avx2>, NaJadre<Korvalo, jadra::Variant::avx512>>;
-TYPED_TEST_SUITE(MocninyBity, ProgramyAJadra, NazovProgramu);
+// Both programs on every candidate the registry gives this build.
+template <class Poradie>
+struct ProgramyNaJadrach;
+template <std::size_t... V>
+struct ProgramyNaJadrach<std::index_sequence<V...>> {
+  using Typy = ::testing::Types<NaJadre<Tesmira, V>..., NaJadre<Korvalo, V>...>;
+};
+using ProgramyAJadra = ProgramyNaJadrach<std::make_index_sequence<jadra::POCET_VARIANTOV>>::Typy;
+TYPED_TEST_SUITE(Bity, ProgramyAJadra, NazovProgramu);
+
+// The products: tesmira's, and korvalo's real and complex ones (with a power whose products cross
+// the kernel's blocks).
+TYPED_TEST(Bity, ProductsMatchTheStraightforwardLoops) { TypeParam::suciny(); }
 
 // Bounded matrices of every size, so that the powers compare finite, non-zero values.
-TYPED_TEST(MocninyBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
+TYPED_TEST(Bity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
   tabulkaMocnin(TypeParam::ohraniceneRozmery(), TypeParam::SEMENO, TypeParam::ohraniceneExponenty,
                 [](const std::vector<double>& x, std::uint32_t n, std::int32_t k, Podiel* podiel) {
                   TypeParam::porovnaj(TestFixture::zVzorky(n, x), k, podiel);
@@ -163,7 +287,7 @@ TYPED_TEST(MocninyBity, PowersOfBoundedMatricesMatchTheStraightforwardLoops) {
 // The rows of a power on several threads, each block of rows with its own cycle search: the same
 // bits on every thread count, for bounded matrices and for one whose top rows cycle (a
 // permutation block) while the others never repeat (a rotation block).
-TYPED_TEST(MocninyBity, PowersOnThreadsMatchTheStraightforwardLoops) {
+TYPED_TEST(Bity, PowersOnThreadsMatchTheStraightforwardLoops) {
   for (unsigned vlakien : NaVlaknach::POCTY) {
     const NaVlaknach naVlaknach(vlakien);
     for (std::uint32_t n : TypeParam::rozmeryNaVlaknach())
@@ -179,7 +303,7 @@ TYPED_TEST(MocninyBity, PowersOnThreadsMatchTheStraightforwardLoops) {
 }
 
 // A few powers of matrices with the corner values: signed zeros, subnormals, overflow, NaN.
-TYPED_TEST(MocninyBity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
+TYPED_TEST(Bity, PowersWithCornerValuesMatchTheStraightforwardLoops) {
   using T = typename TypeParam::T;
   std::mt19937 g(7);
   for (std::uint32_t n : TypeParam::rozmeryKrajnychHodnot())
@@ -202,7 +326,7 @@ Husta<T> jednotkova(std::uint32_t n, Zmena zmena) {
 
 // Matrices whose powers repeat: fixed points (zero, identity, a projection, values that go to
 // infinity and NaN) and cycles, with and without a lead-in before the cycle starts.
-TYPED_TEST(MocninyBity, RepeatingPowersJumpToTheRightTerm) {
+TYPED_TEST(Bity, RepeatingPowersJumpToTheRightTerm) {
   using T = typename TypeParam::T;
   const T velke = std::sqrt(std::numeric_limits<T>::max()) / T(4);
   struct Pripad {
@@ -231,7 +355,7 @@ TYPED_TEST(MocninyBity, RepeatingPowersJumpToTheRightTerm) {
 // few would find a repeat where there is none and jump to a wrong term; the exponents lie on both
 // sides of every step where such a jump would land. On one thread and on several, where each block
 // of rows makes its own comparison.
-TYPED_TEST(MocninyBity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
+TYPED_TEST(Bity, PowersThatDifferOnlyAtAnEdgeAreNotTakenForRepeats) {
   using T = typename TypeParam::T;
   constexpr std::uint32_t n = TypeParam::NAJVACSI;  // a constant: the lambdas need not capture it
   // Rows 1 .. n - 1 (or 0 .. n - 2) shifted in a cycle, the remaining diagonal element halved at

@@ -7,15 +7,16 @@
 #include "jadra.h"
 
 namespace jadra {
-namespace zakladne {
+namespace zakladny {
 #include "vektory.h"
 #include "sablony.h"
 
 // 2 rows of 5 vectors of four: 10 of the 16 registers.
 using Kernely = sablony::Kernely<sablony::Akumulatory<vektory::F4, 0, 4, 8, 12, 16>, 2, vektory::D2>;
 
-}  // namespace zakladne
+extern const Sada SADA;
+const Sada SADA = {Kernely::sucin20, Kernely::sucin, Kernely::sucinKomplexny};
 
-const Sada ZAKLADNA = {zakladne::Kernely::sucin20, zakladne::Kernely::sucin, zakladne::Kernely::sucinKomplexny};
+}  // namespace zakladny
 
 }  // namespace jadra

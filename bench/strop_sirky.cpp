@@ -1,0 +1,61 @@
+// The rates of one candidate's vector width, compiled once for every candidate of the kernel
+// registry with that candidate's flags alone (bench/CMakeLists.txt): MATICE_MENO names it and
+// MATICE_BAJTOV gives the bytes of its float vectors. Nothing from a library is included, so no
+// inline function compiled with these flags can be shared with the baseline code (as with the
+// kernels); the benchmarks in strop.cpp call these.
+namespace strop {
+namespace MATICE_MENO {
+namespace {
+
+typedef float V __attribute__((vector_size(MATICE_BAJTOV)));
+
+constexpr int RETAZI = 7;  // independent chains: at least latency x pipes of each kind, in 14 registers
+
+enum class Druh { nasobenia, scitania, pary };
+
+// RETAZI independent chains of vector multiplies, or of adds, or of adds of products (a pair, as
+// a kernel's term: the multiply waits on nothing, the add on its chain), `opakovani` times: the
+// rate the pipes reach when nothing waits. Never fused: the operands differ. A pair of a chain of
+// multiplies beside a chain of adds left the multiplies waiting on their own latency, and measured
+// fewer pairs a cycle than the kernels reach.
+template <Druh D>
+void rychlost(long opakovani) {
+  V jedna = V{} + 1.0f;
+  asm("" : "+x"(jedna));  // a value the compiler cannot fold: x * 1 stays a multiply
+  V s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{};
+  V m0 = jedna, m1 = jedna, m2 = jedna, m3 = jedna, m4 = jedna, m5 = jedna, m6 = jedna;
+  for (long r = 0; r < opakovani; r++) {
+    if constexpr (D == Druh::scitania)
+      s0 += jedna, s1 += jedna, s2 += jedna, s3 += jedna, s4 += jedna, s5 += jedna, s6 += jedna;
+    if constexpr (D == Druh::nasobenia)
+      m0 *= jedna, m1 *= jedna, m2 *= jedna, m3 *= jedna, m4 *= jedna, m5 *= jedna, m6 *= jedna;
+    if constexpr (D == Druh::pary)
+      s0 += m0 * jedna, s1 += m1 * jedna, s2 += m2 * jedna, s3 += m3 * jedna, s4 += m4 * jedna,
+          s5 += m5 * jedna, s6 += m6 * jedna;
+    // Keeps every vector live and in a register, and the operations in the loop.
+    asm volatile("" : "+x"(s0), "+x"(s1), "+x"(s2), "+x"(s3), "+x"(s4), "+x"(s5), "+x"(s6), "+x"(m0), "+x"(m1),
+                 "+x"(m2), "+x"(m3), "+x"(m4), "+x"(m5), "+x"(m6));
+  }
+}
+
+}  // namespace
+
+// Each runs RETAZI operations (pairs for `pary`) `opakovani` times.
+void nasobenia(long opakovani) { rychlost<Druh::nasobenia>(opakovani); }
+void scitania(long opakovani) { rychlost<Druh::scitania>(opakovani); }
+void pary(long opakovani) { rychlost<Druh::pary>(opakovani); }
+
+// One chain of dependent vector adds, `opakovani` long: the latency that a row of a power waits
+// on at every term.
+void oneskorenie(long opakovani) {
+  V jedna = V{} + 1.0f;
+  asm("" : "+x"(jedna));
+  V s{};
+  for (long r = 0; r < opakovani; r++) {
+    s += jedna;
+    asm volatile("" : "+x"(s));
+  }
+}
+
+}  // namespace MATICE_MENO
+}  // namespace strop
