@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale>
 #include <string>
 #include <system_error>
 
@@ -137,8 +138,39 @@ std::ios_base::iostate poZnaku(std::istream& in, T& x) {
   return stav;
 }
 
+// Whether the stream reads numbers under the classic locale, whose rules this reader follows.
+// Asked once per stream and kept in a word of the stream's own, which its imbue (and a copy of
+// another stream's format) clears: comparing the locale at every number would cost what the
+// reader saves.
+// `nevedno`: not asked yet; `zmeneny`: asked before the locale changed (the callback is in place).
+enum Jazyk : long { nevedno = 0, klasicky, iny, zmeneny };
+
+int slovo() {
+  static const int i = std::ios_base::xalloc();
+  return i;
+}
+
+void zabudni(std::ios_base::event udalost, std::ios_base& s, int i) {
+  if (udalost == std::ios_base::imbue_event || udalost == std::ios_base::copyfmt_event)
+    s.iword(i) = zmeneny;
+}
+
+bool klasickyJazyk(std::istream& in) {
+  long& jazyk = in.iword(slovo());
+  if (jazyk == klasicky) return true;
+  if (jazyk == iny) return false;
+  if (jazyk == nevedno) in.register_callback(zabudni, slovo());
+  jazyk = in.getloc() == std::locale::classic() ? klasicky : iny;
+  return jazyk == klasicky;
+}
+
 template <class T>
 void citaj(std::istream& in, T& x) {
+  // Another locale has other rules (a decimal comma, its own blanks): the stream's own extraction.
+  if (!klasickyJazyk(in)) {
+    in >> x;
+    return;
+  }
   std::ios_base::iostate stav = std::ios_base::goodbit;
   const bool rovno = in.good() && in.tie() == nullptr && (in.flags() & std::ios_base::skipws) != 0;
   if (!rovno || !vOkne(*in.rdbuf(), x, stav)) stav = poZnaku(in, x);

@@ -3,8 +3,11 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <locale>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +151,47 @@ TEST(Citanie, StoresTheStreamsValuesAndState) {
   citanie::cislo(prazdny, d);
   EXPECT_EQ(d, 3.0);  // nothing to read: the value is left alone
   EXPECT_TRUE(prazdny.fail() && prazdny.eof());
+}
+
+// A decimal comma, as many European locales have: always at hand, unlike the installed ones.
+struct DesatinnaCiarka : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+// Under another locale the stream's own rules hold, whatever they are; a locale set after the
+// first number holds from the next one on, and the classic one set back holds again.
+TEST(Citanie, FollowsTheStreamUnderAnotherLocale) {
+  const std::locale ciarka(std::locale::classic(), new DesatinnaCiarka);
+  std::vector<std::locale> jazyky = {ciarka};
+  try {
+    jazyky.emplace_back("C.UTF-8");
+  } catch (const std::runtime_error&) {
+    std::cout << "C.UTF-8 is not installed here; only the decimal comma is tried\n";
+  }
+  for (const std::locale& jazyk : jazyky) {
+    SCOPED_TRACE(jazyk.name());
+    for (const char* t : TEXTY) {
+      const auto kroky = [](std::size_t i) { return i % 2 == 0 ? Krok::realne : Krok::floatove; };
+      std::istringstream rychly(t);
+      std::istringstream stream(t);
+      rychly.imbue(jazyk);
+      stream.imbue(jazyk);
+      EXPECT_EQ(porovnanie::prvyRozdiel(rychly, stream, kroky), 0u) << popis(t, 0);
+    }
+  }
+  std::istringstream in("1,5 2,5 3,5");
+  double d = 0;
+  citanie::cislo(in, d);
+  EXPECT_EQ(d, 1.0);
+  in.imbue(ciarka);
+  in.get();
+  citanie::cislo(in, d);
+  EXPECT_EQ(d, 5.0);  // ",5" was left: the comma is a decimal point now
+  citanie::cislo(in, d);
+  EXPECT_EQ(d, 2.5);
+  in.imbue(std::locale::classic());
+  citanie::cislo(in, d);
+  EXPECT_EQ(d, 3.0);
 }
 
 }  // namespace
