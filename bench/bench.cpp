@@ -44,7 +44,7 @@ void tesmiraSucinReferencia(benchmark::State& stav) {
   const Husta<float> a = husta(vzorky::ortogonalna(N, 1), N);
   Husta<float> v(N);
   for (auto _ : stav) {
-    referencia::sucin<float>(a.riadky.data(), a.riadky.data(), v.riadky.data(), N, N, N);
+    referencia::sucin<float>(a.smerniky.data(), a.smerniky.data(), v.smerniky.data(), N, N, N);
     benchmark::DoNotOptimize(v);
     benchmark::ClobberMemory();
   }

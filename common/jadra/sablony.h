@@ -34,14 +34,14 @@ struct Akumulatory {
   MATICE_VNORENE void nuluj() {
     for (V& v : c) v = V{};
   }
-  MATICE_VNORENE void nacitaj(const float* r) {
-    for (int q = 0; q < VEKTOROV; q++) vektory::nacitaj(c[q], r + ZACIATOK[q]);
+  MATICE_VNORENE void nahraj(const float* r) {
+    for (int q = 0; q < VEKTOROV; q++) vektory::nahraj(c[q], r + ZACIATOK[q]);
   }
   // A row of the right matrix is loaded once into registers for all the rows it multiplies: left
   // to itself GCC reloads it as an operand of every product. (clang, which builds only the
   // sanitizer runs, checks the register's width before this is inlined into the wide kernel.)
-  MATICE_VNORENE void nacitajDoRegistrov(const float* r) {
-    nacitaj(r);
+  MATICE_VNORENE void nahrajDoRegistrov(const float* r) {
+    nahraj(r);
 #if !defined(__clang__)
     for (V& v : c) asm("" : "+x"(v));
 #endif
@@ -63,7 +63,7 @@ MATICE_VNORENE void nasobRiadky20(const float (*a)[S20], const float (*b)[S20], 
   for (Riadok& r : suma) r.nuluj();
   for (std::uint32_t k = 0; k < vnutorny; k++) {
     Riadok riadok;
-    riadok.nacitajDoRegistrov(b[k]);
+    riadok.nahrajDoRegistrov(b[k]);
     for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(a[i + r][k], riadok);
   }
   // Whole rows are stored; the columns past the result's own are set back to zeros. In two loops:
@@ -127,7 +127,7 @@ struct Panel {
 // The sums of one row of a tile, from the result or into it; the last panel goes through a
 // buffer as wide as the panel, since the result has fewer columns there.
 template <class Vec>
-MATICE_VNORENE void nacitajSumy(Vec (&s)[2], const double* riadok, std::uint32_t platnych) {
+MATICE_VNORENE void nahrajSumy(Vec (&s)[2], const double* riadok, std::uint32_t platnych) {
   constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
   double sirsi[2 * PRUHY] = {};
   const double* z = riadok;
@@ -135,8 +135,8 @@ MATICE_VNORENE void nacitajSumy(Vec (&s)[2], const double* riadok, std::uint32_t
     std::memcpy(sirsi, riadok, platnych * sizeof(double));
     z = sirsi;
   }
-  nacitaj(s[0], z);
-  nacitaj(s[1], z + PRUHY);
+  nahraj(s[0], z);
+  nahraj(s[1], z + PRUHY);
 }
 
 template <class Vec>
@@ -164,15 +164,15 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
       s[r][0] = Vec{};
       s[r][1] = Vec{};
     } else {
-      nacitajSumy(s[r], v[i + r] + b.j, b.platnych);
+      nahrajSumy(s[r], v[i + r] + b.j, b.platnych);
     }
   }
   const double* riadok = b.prvky;
   for (std::uint32_t k = k0; k < k1; k++, riadok += 2 * PRUHY) {
     Vec b0;
     Vec b1;
-    nacitaj(b0, riadok);
-    nacitaj(b1, riadok + PRUHY);
+    nahraj(b0, riadok);
+    nahraj(b1, riadok + PRUHY);
     // A vector times an element read from memory: one broadcast load, where a vector built from
     // the element took a shuffle more on the arithmetic's pipes.
     for (std::uint32_t r = 0; r < VYSKA; r++) {

@@ -23,7 +23,7 @@ typedef double D8 __attribute__((vector_size(64)));
 // lane by lane it compiled to a shuffle per lane.)
 #define MATICE_PRISTUP(V, T)                                                                       \
   typedef T V##Riadok __attribute__((vector_size(sizeof(V)), aligned(alignof(T)), may_alias));   \
-  MATICE_VNORENE void nacitaj(V& v, const T* p) { v = *reinterpret_cast<const V##Riadok*>(p); } \
+  MATICE_VNORENE void nahraj(V& v, const T* p) { v = *reinterpret_cast<const V##Riadok*>(p); } \
   MATICE_VNORENE void uloz(T* p, const V& v) { *reinterpret_cast<V##Riadok*>(p) = v; }
 MATICE_PRISTUP(F4, float)
 MATICE_PRISTUP(F8, float)

@@ -77,12 +77,12 @@ class Skoncene {
 // done; a block that gets no thread runs here, before this returns the started threads.
 std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
                                   Skoncene& skoncene) {
-  std::vector<std::thread> vlakna;
-  vlakna.reserve(blokov);
+  std::vector<std::thread> bezia;
+  bezia.reserve(blokov);
   std::size_t spustene = 0;
   try {
     for (; spustene < blokov; spustene++)
-      vlakna.emplace_back([&uloha, &skoncene, spustene] {
+      bezia.emplace_back([&uloha, &skoncene, spustene] {
         uloha(spustene);
         skoncene.pripocitaj();
       });
@@ -93,11 +93,11 @@ std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(s
     uloha(i);
     skoncene.pripocitaj();
   }
-  return vlakna;
+  return bezia;
 }
 
-void pockaj(std::vector<std::thread>& vlakna) {
-  for (std::thread& vlakno : vlakna) vlakno.join();
+void pockaj(std::vector<std::thread>& bezia) {
+  for (std::thread& vlakno : bezia) vlakno.join();
 }
 
 }  // namespace
@@ -105,11 +105,11 @@ void pockaj(std::vector<std::thread>& vlakna) {
 void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {
   if (blokov == 1 && !medziTym) return uloha(0);  // short work keeps the one thread the program has
   Skoncene skoncene;
-  std::vector<std::thread> vlakna = rozbehni(blokov, uloha, skoncene);
+  std::vector<std::thread> bezia = rozbehni(blokov, uloha, skoncene);
   // Woken when the last block ends, or after a tenth of a second for `medziTym`.
   while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100)))
     if (medziTym) medziTym();
-  pockaj(vlakna);
+  pockaj(bezia);
 }
 
 // The list of blocks, the list of threads, and each thread's state (its task: three words) and

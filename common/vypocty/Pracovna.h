@@ -15,8 +15,8 @@ template <class Prvok>
 class Pracovna {
  public:
   Pracovna(std::uint32_t riadkov, std::uint32_t sirka)
-      : velkost(std::size_t{riadkov} * sirka), prvky(new Prvok[velkost]()), smerniky(new Prvok*[riadkov]) {
-    for (std::uint32_t i = 0; i < riadkov; i++) smerniky[i] = prvky.get() + std::size_t{i} * sirka;
+      : velkost(std::size_t{riadkov} * sirka), prvky(new Prvok[velkost]()), riadkove(new Prvok*[riadkov]) {
+    for (std::uint32_t i = 0; i < riadkov; i++) riadkove[i] = prvky.get() + std::size_t{i} * sirka;
   }
 
   // The bytes that one of `riadkov` rows of `sirka` takes, its elements and its row pointers in
@@ -27,7 +27,7 @@ class Pracovna {
     return plus(plus(krat(krat(riadkov, sirka), sizeof(Prvok)), krat(riadkov, sizeof(Prvok*))), 2 * nasycene::REZIA);
   }
 
-  Prvok* const* riadky() const { return smerniky.get(); }
+  Prvok* const* smerniky() const { return riadkove.get(); }
   Prvok* data() const { return prvky.get(); }
 
   // The same bits in every element, compared as bytes: == would call a NaN different from
@@ -43,7 +43,7 @@ class Pracovna {
  private:
   std::size_t velkost;
   std::unique_ptr<Prvok[]> prvky;
-  std::unique_ptr<Prvok*[]> smerniky;
+  std::unique_ptr<Prvok*[]> riadkove;
 };
 
 }  // namespace vypocty

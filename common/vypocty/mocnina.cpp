@@ -52,7 +52,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
   for (const vlakna::Blok& blok : bloky) {
     prace.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, sirka));
     for (std::uint32_t i = 0; i < blok.pocet; i++)
-      std::memcpy(prace.back()->bezny.riadky()[i], x[blok.od + i], sirka * sizeof(Prvok));
+      std::memcpy(prace.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
   }
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *prace[b];
@@ -79,7 +79,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
   }
   for (std::size_t b = 0; b < bloky.size(); b++)
     for (std::uint32_t i = 0; i < bloky[b].pocet; i++)
-      std::memcpy(y[bloky[b].od + i], prace[b]->vysledok->riadky()[i], sirka * sizeof(Prvok));
+      std::memcpy(y[bloky[b].od + i], prace[b]->vysledok->smerniky()[i], sirka * sizeof(Prvok));
 }
 
 // y = the n x n identity; y's rows hold zeros.
@@ -119,7 +119,7 @@ void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* con
   if (k == 0) return jednotkova(y, n);
   poBlokoch<double>(x, n, n, k, y, vlakna::rozdelPre(cenaMocniny(n, k), n),
                     [&](const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-                      jadra::sucin(P.riadky(), x, V.riadky(), riadkov, n, n);
+                      jadra::sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
                     });
 }
 

@@ -36,11 +36,11 @@ Husta<T> mocnina(const Husta<T>& x, std::int64_t k) {
   p = x;
   Husta<T> v(x.n);
   for (std::int64_t m = 1; m < k; m++) {
-    sucin<T>(p.riadky.data(), x.riadky.data(), v.riadky.data(), x.n, x.n, x.n);
+    sucin<T>(p.smerniky.data(), x.smerniky.data(), v.smerniky.data(), x.n, x.n, x.n);
     std::swap(p.prvky, v.prvky);
     for (std::uint32_t i = 0; i < x.n; i++) {
-      p.riadky[i] = p.prvky.data() + std::size_t{i} * x.n;
-      v.riadky[i] = v.prvky.data() + std::size_t{i} * x.n;
+      p.smerniky[i] = p.prvky.data() + std::size_t{i} * x.n;
+      v.smerniky[i] = v.prvky.data() + std::size_t{i} * x.n;
     }
   }
   return p;

@@ -102,7 +102,7 @@ struct Tesmira {
         const Husta<T> a = nahodna(n);
         const Husta<T> b = nahodna(n);
         Husta<T> v(n);
-        referencia::sucin<T>(a.riadky.data(), b.riadky.data(), v.riadky.data(), n, n, n);
+        referencia::sucin<T>(a.smerniky.data(), b.smerniky.data(), v.smerniky.data(), n, n, n);
         const StatickaPohlad Y(zPola(a) * zPola(b));
         ASSERT_EQ(Y.r(), n);
         ASSERT_EQ(Y.c(), n);
@@ -157,7 +157,7 @@ struct Korvalo {
     const Husta<T> l = husta(L);
     const Husta<T> r = husta(R);
     Husta<T> v(l.n, r.c);
-    referencia::sucin<T>(l.riadky.data(), r.riadky.data(), v.riadky.data(), l.n, l.c, r.c);
+    referencia::sucin<T>(l.smerniky.data(), r.smerniky.data(), v.smerniky.data(), l.n, l.c, r.c);
     const Matica M = L * R;
     ASSERT_EQ(M.pocetRiadkov(), l.n);
     ASSERT_EQ(M.pocetStlpcov(), r.c);

@@ -48,7 +48,7 @@ void overPasmo(std::uint64_t odhad, std::int64_t spicka, const Pripad& p) {
 
 TEST(Spicka, APowerTakesWhatItsEstimateSays) {
   for (const Pripad& p : PRIPADY) {
-    const NaVlaknach vlakna(p.vlakien == 0 ? p.n : p.vlakien);
+    const NaVlaknach naVlaknach(p.vlakien == 0 ? p.n : p.vlakien);
     const StvorcovaZ x(p.n, [](std::uint32_t i, std::uint32_t j) { return i == j ? 0.5 : 0.25; });
     const std::int64_t spicka = spickaPocas([&] { StvorcovaMatica Y = x.umocni(9); });
     overPasmo(alokacia::bajty<RealnyPrvok>(p.n, p.n) + vypocty::pamatMocniny(p.n), spicka, p);
@@ -57,7 +57,7 @@ TEST(Spicka, APowerTakesWhatItsEstimateSays) {
 
 TEST(Spicka, AProductTakesWhatItsEstimateSays) {
   for (const Pripad& p : PRIPADY) {
-    const NaVlaknach vlakna(p.vlakien == 0 ? p.n : p.vlakien);
+    const NaVlaknach naVlaknach(p.vlakien == 0 ? p.n : p.vlakien);
     const StvorcovaZ x(p.n, [](std::uint32_t i, std::uint32_t j) { return i + 0.5 * j; });
     const std::int64_t spicka = spickaPocas([&] { Matica Y = x * x; });
     overPasmo(alokacia::bajty<RealnyPrvok>(p.n, p.n) + vypocty::pamatSucinu(p.n), spicka, p);
