@@ -144,8 +144,8 @@ bench-wine: windows-test
 
 # After a deliberate change of a text: the expected outputs from the current build, and what changed.
 golden: build
-	python3 tests/e2e/run_case.py --update --program build/bin/tesmira --cases tests/e2e/tesmira
-	python3 tests/e2e/run_case.py --update --program build/bin/korvalo --cases tests/e2e/korvalo
+	python3 tests/e2e/run_case.py --update --program build/bin/tesmira --cases tests/e2e/tesmira --table-program tesmira
+	python3 tests/e2e/run_case.py --update --program build/bin/korvalo --cases tests/e2e/korvalo --table-program korvalo
 	git diff --stat -- tests/e2e
 
 # Everything CI checks, with warnings as errors: the native suites with valgrind, the Windows

@@ -12,8 +12,9 @@ A case is a folder:
                input file's name is a folder instead)
   max-rss-mib  optional bound on the program's peak resident memory
 
-The program runs from another working directory than its own, so only its own folder can lead it
-to its data. With --update the expected outputs are written from what the program prints.
+A row of the table in chyby.py (--row NAME) is run as the case folder it describes. The program
+runs from another working directory than its own, so only its own folder can lead it to its
+data. With --update the expected outputs are written from what the program prints.
 """
 import argparse
 import difflib
@@ -24,6 +25,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import chyby
 
 
 def read(path, default=b""):
@@ -101,12 +104,56 @@ def check(args, reply):
         if peak_mib > int(max_rss):
             failures.append("peak resident memory %.1f MiB, bound %s MiB" % (peak_mib, max_rss.decode()))
     if failures:
-        print("case %s%s failed" % (args.case, "" if reply is None else " with reply %r" % reply))
+        what = "row %s of chyby.py" % args.row if args.row else "case %s" % args.case
+        print("%s%s failed" % (what, "" if reply is None else " with reply %r" % reply))
         for failure in failures:
             print(failure)
         print("rerun: " + " ".join(shlex.quote(a) for a in [sys.executable] + sys.argv))
         print("renew the expected outputs after a deliberate change: make golden")
     return not failures
+
+
+def row(program, name):
+    for r in chyby.RIADKY:
+        if r[:2] == (program, name):
+            return r
+    raise SystemExit("no row %s %s in chyby.py" % (program, name))
+
+
+def row_case(program, name, folder):
+    """The case folder that a row of the table describes, written into `folder`."""
+    _, _, content, stdin, setup = row(program, name)
+    if content is not None:
+        with open(os.path.join(folder, chyby.VSTUP[program]), "wb") as f:
+            f.write(content)
+    for file, data in (("stdin", stdin), ("setup", setup.encode() or None), ("status", b"%d\n" % chyby.STATUS),
+                       ("stdout", read(shared_stdout(program)))):
+        if data is not None:
+            with open(os.path.join(folder, file), "wb") as f:
+                f.write(data)
+    return folder
+
+
+def shared_stdout(program):
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "chyby", program + ".stdout")
+
+
+def update_rows(program, exe):
+    """The table's rows of `program` all print the same: the shared expected output from them."""
+    outputs = set()
+    for r in chyby.RIADKY:
+        if r[0] != program:
+            continue
+        with tempfile.TemporaryDirectory() as folder:
+            result = run(row_case(program, r[1], folder), None, exe, "")
+            outputs.add(result.stdout)
+            if result.returncode != chyby.STATUS:
+                raise SystemExit("row %s ends with status %d" % (r[1], result.returncode))
+    if len(outputs) != 1:
+        raise SystemExit("the rows of %s in chyby.py no longer print one output: give the odd ones a case folder"
+                         % program)
+    with open(shared_stdout(program), "wb") as f:
+        f.write(outputs.pop())
 
 
 def update(case, exe):
@@ -123,6 +170,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--case", help="one case folder")
+    parser.add_argument("--row", help="one row of chyby.py, by its name, for the program named by --table-program")
+    parser.add_argument("--table-program", help="with --row or --update: tesmira or korvalo")
     parser.add_argument("--reply", help="the reply of a case with a table of them")
     parser.add_argument("--cases", help="with --update: every case folder in this folder")
     parser.add_argument("--update", action="store_true", help="write the expected outputs")
@@ -134,7 +183,13 @@ def main():
         cases = [args.case] if args.case else sorted(os.path.join(args.cases, c) for c in os.listdir(args.cases))
         for case in cases:
             update(case, args.program)
+        if args.table_program:
+            update_rows(args.table_program, args.program)
         return 0
+    if args.row:
+        with tempfile.TemporaryDirectory() as folder:
+            args.case = row_case(args.table_program, args.row, folder)
+            return 0 if check(args, args.reply) else 1
     return 0 if check(args, args.reply) else 1
 
 
