@@ -2,23 +2,37 @@
 # command changes what another one builds or runs. See README.md; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
-FUZZ_TARGETS = staticka komplex matica tesmira korvalo citanie tlac
+# The fuzz targets of tests/fuzz, run side by side.
+FUZZ_TARGETS = 7
 FUZZ_SECONDS ?= 60
 
 # $(call postav,preset): configure and build one preset.
 postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
-# $(call over,preset,folder): the preset's tests, never waiting on a keyboard; results also in the
-# folder's junit.xml, which the summary reads.
-over = ctest --preset $(1) -j $(JOBS) --output-junit $(abspath $(2))/junit.xml < /dev/null
+# $(call over,preset,junit file): the preset's tests, never waiting on a keyboard; results also in
+# the JUnit file, which the summary reads.
+over = ctest --preset $(1) -j $(JOBS) --output-junit $(abspath $(2)) < /dev/null
+# $(call suita,preset,folder): both, the results in <folder>/junit.xml.
+suita = $(call postav,$(1)) && $(call over,$(1),$(2)/junit.xml)
+# $(call fuzzuj,test preset,folder): every fuzz target at once for FUZZ_SECONDS, a ctest test each
+# (tests/fuzz/spusti.py); what they find is kept in <folder>/nalezy.
+fuzzuj = FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset $(1) -j $(FUZZ_TARGETS) --timeout $$(($(FUZZ_SECONDS) + 300)) \
+  --output-junit $(abspath $(2))/fuzz-junit.xml < /dev/null
 
 # The packages each command needs, checked before it starts, so a missing one is named.
 # $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
 potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
   echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
 GTEST_HEADER = /usr/include/gtest/gtest.h
+# The commands and the packages of the clang, Windows and ARM64 parts.
+CLANG_PRIKAZY = cmake make clang++ python3
+CLANG_BALIKY = cmake make clang libclang-rt-14-dev python3 libgtest-dev
+WINE_PRIKAZY = cmake make python3 x86_64-w64-mingw32-g++-posix wine
+WINE_BALIKY = cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64
+ARM_PRIKAZY = cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64
+ARM_BALIKY = cmake make python3 g++-aarch64-linux-gnu qemu-user googletest
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-wine golden ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
+        fuzz-corpus bench bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
 
 all: build
 
@@ -32,10 +46,11 @@ help:
 	@echo "make aarch64      cross-compile for 64-bit ARM Linux and run the tests under qemu-aarch64"
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 	@echo "make tsan         the threaded tests and whole runs on threads under ThreadSanitizer (clang)"
-	@echo "make fuzz         every fuzz target for FUZZ_SECONDS (60) seconds"
+	@echo "make fuzz         the sanitizer suite, then every fuzz target for FUZZ_SECONDS (60) seconds"
 	@echo "make bench        benchmarks of the products and powers"
 	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
+	@echo "make mapa         draw docs/triedy.svg, the map of the classes, from docs/triedy.dot (Graphviz)"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
 	@echo "make clean        remove every build folder"
 	@echo
@@ -58,7 +73,7 @@ run-korvalo:
 	build-programs/bin/korvalo
 
 test-native: build
-	$(call over,default,build)
+	$(call over,default,build/junit.xml)
 
 HAVE_WINE_TOOLS := $(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && echo yes)
 ifeq ($(HAVE_WINE_TOOLS),yes)
@@ -84,52 +99,31 @@ windows:
 
 # The Wine prefix is a fixture of the test run (tests/CMakeLists.txt).
 windows-test:
-	$(call potrebuje,cmake make python3 x86_64-w64-mingw32-g++-posix wine,cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64)
-	$(call postav,windows-test)
-	cmake --build --preset windows-test --target package >/dev/null
-	$(call over,windows-test,build-windows-test)
+	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
+	$(call postav,windows-test) && cmake --build --preset windows-test --target package >/dev/null
+	$(call over,windows-test,build-windows-test/junit.xml)
 
 aarch64:
-	$(call potrebuje,cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64,cmake make python3 g++-aarch64-linux-gnu qemu-user googletest)
-	$(call postav,aarch64)
-	$(call over,aarch64,build-aarch64)
+	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
+	$(call suita,aarch64,build-aarch64)
 
 sanitize:
-	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
-	$(call postav,sanitize)
-	$(call over,sanitize,build-sanitize)
+	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call suita,sanitize,build-sanitize)
 
 tsan:
-	$(call potrebuje,cmake make clang++ python3,cmake make clang libclang-rt-14-dev python3 libgtest-dev)
-	$(call postav,tsan)
-	$(call over,tsan,build-tsan)
-
-# Every fuzz target for FUZZ_SECONDS at once, from the seeds in tests/fuzz/corpus; what they find
-# is kept in <folder>/nalezy, the inputs they add in <folder>/korpus.
-# $(call fuzzuj,folder)
-fuzzuj = rm -rf $(1)/nalezy && mkdir -p $(1)/nalezy; \
-  pids=""; for t in $(FUZZ_TARGETS); do \
-    mkdir -p $(1)/korpus/$$t; \
-    $(1)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix=$(1)/nalezy/$$t- $(1)/korpus/$$t tests/fuzz/corpus/$$t \
-      > $(1)/fuzz-$$t.log 2>&1 & pids="$$pids $$!"; \
-  done; \
-  status=0; for p in $$pids; do wait $$p || status=1; done; \
-  for t in $(FUZZ_TARGETS); do \
-    echo "fuzz_$$t: $$(grep -h 'stat::number_of_executed_units' $(1)/fuzz-$$t.log)"; \
-    for a in $(1)/nalezy/$$t-*; do [ -e "$$a" ] && echo "fuzz_$$t FOUND $$a (log: $(1)/fuzz-$$t.log)"; done; \
-  done; \
-  exit $$status
+	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call suita,tsan,build-tsan)
 
 fuzz: sanitize
-	@$(call fuzzuj,build-sanitize)
+	$(call fuzzuj,fuzz,build-sanitize)
 
 fuzz-long:
 	$(MAKE) fuzz FUZZ_SECONDS=1800
 
 # Folds what the runs found into the seed corpus in the repository, keeping only new coverage.
 fuzz-corpus:
-	for t in $(FUZZ_TARGETS); do \
+	for t in staticka komplex matica tesmira korvalo citanie tlac; do \
 	  build-sanitize/bin/fuzz_$$t -merge=1 tests/fuzz/corpus/$$t build-sanitize/korpus/$$t; \
 	done
 
@@ -142,6 +136,11 @@ bench:
 bench-wine: windows-test
 	python3 bench/priebeh_wine.py build-windows-test/wine.sh build-windows-test/bin/tesmira.exe
 
+# The learner's map from its Graphviz source, after a change of docs/triedy.dot.
+mapa:
+	$(call potrebuje,dot,graphviz)
+	dot -Tsvg docs/triedy.dot -o docs/triedy.svg
+
 # After a deliberate change of a text: the expected outputs from the current build, and what changed.
 golden: build
 	python3 tests/e2e/run_case.py --update --program build/bin/tesmira --cases tests/e2e/tesmira --table-program tesmira
@@ -152,34 +151,30 @@ golden: build
 # suites under Wine, the ARM64 suites under qemu, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
 # run of every fuzz target, each in its own folder.
 ci-native:
-	$(call postav,ci-native)
-	$(call over,ci-native,build-ci/native)
+	$(call suita,ci-native,build-ci/native)
 
 ci-windows:
-	$(call postav,ci-windows)
-	cmake --build --preset ci-windows --target package >/dev/null
-	$(call over,ci-windows,build-ci/windows)
+	$(call postav,ci-windows) && cmake --build --preset ci-windows --target package >/dev/null
+	$(call over,ci-windows,build-ci/windows/junit.xml)
 
 ci-aarch64:
-	$(call postav,ci-aarch64)
-	$(call over,ci-aarch64,build-ci/aarch64)
+	$(call suita,ci-aarch64,build-ci/aarch64)
 
 ci-tsan:
-	$(call postav,ci-tsan)
-	$(call over,ci-tsan,build-ci/tsan)
+	$(call suita,ci-tsan,build-ci/tsan)
 
 ci-fuzz:
-	$(call postav,ci-sanitize)
-	$(call over,ci-sanitize,build-ci/sanitize)
-	@$(call fuzzuj,build-ci/sanitize)
+	$(call suita,ci-sanitize,build-ci/sanitize)
+	$(call fuzzuj,ci-fuzz,build-ci/sanitize)
 
 # Every part runs even when an earlier one failed; the summary sums them all.
 ci:
-	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log
+	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log build-ci/sanitize/fuzz-junit.xml
 	@status=0; for part in ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz; do $(MAKE) $$part || status=1; done; \
 	  echo; echo "== make ci =="; \
 	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
-	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml || status=1; \
+	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml \
+	    fuzzing=build-ci/sanitize/fuzz-junit.xml || status=1; \
 	  exit $$status
 
 clean:

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "jadra/jadra.h"
 #include "klaves.h"
 #include "chyba.h"
 #include "vypocty/mocnina.h"
+#include "vypocty/sucin.h"
 #include "text/vypis.h"
 
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
@@ -39,7 +39,7 @@ StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
   }
   VyslMatica.riadky = A.riadky;
   VyslMatica.stlpce = B.stlpce;
-  jadra::sucin20(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
+  vypocty::sucin(A.prvky, B.prvky, VyslMatica.prvky, A.riadky, A.stlpce, B.stlpce);
   return VyslMatica;
 }
 

@@ -1,5 +1,6 @@
-// The products of korvalo's matrices on their row pointers: a large one split into blocks of rows,
-// one thread each (vlakna/vlakna.h); the rows are independent, so the bits are the same.
+// The products of the classes: tesmira's on rows of 20 floats, korvalo's on their row pointers, a
+// large one split into blocks of rows, one thread each (vlakna/vlakna.h); the rows are
+// independent, so the bits are the same.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,13 @@
 #include "jadra/jadra.h"
 
 namespace vypocty {
+
+// Rows [0, r) of c = a * b on rows of 20 floats (tesmira's products): every sum runs over v terms
+// and columns [0, s); columns [s, 20) of those rows are set to 0. c may not be a or b.
+inline void sucin(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t r, std::uint32_t v,
+                  std::uint32_t s) {
+  jadra::sucin20(a, b, c, r, v, s);
+}
 
 // Rows [0, r) of c = a * b for doubles given by their row pointers: a is r x v, b v x s.
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,

@@ -10,11 +10,16 @@ import subprocess
 import sys
 
 
+# Code, strong or weak: the data that sanitizers or the runtime emit in every object (type
+# information, personality references) holds no instruction.
+CODE = {"T", "W", "i"}
+
+
 def defined(nm, obj):
-    """The external symbols an object defines, weak ones included."""
+    """The external functions an object defines, weak ones included."""
     out = subprocess.run([nm, "--defined-only", "--extern-only", obj], stdout=subprocess.PIPE, check=True,
                          text=True).stdout
-    return {line.split()[-1] for line in out.splitlines() if len(line.split()) >= 3}
+    return {f[2] for f in (line.split() for line in out.splitlines()) if len(f) >= 3 and f[1] in CODE}
 
 
 def main():
@@ -26,7 +31,7 @@ def main():
         for symbol in defined(nm, obj):
             where[symbol].append(obj)
     twice = {s: objs for s, objs in where.items() if len(objs) > 1 and set(objs) & set(ours)}
-    print("%d objects (%d of candidates), %d external symbols" % (len(objects), len(ours), len(where)))
+    print("%d objects (%d of candidates), %d external functions" % (len(objects), len(ours), len(where)))
     for symbol, objs in sorted(twice.items()):
         print("defined in %d objects: %s (%s)" % (len(objs), symbol, ", ".join(objs)))
     return 1 if twice or len(ours) != len(candidates) else 0
