@@ -39,7 +39,10 @@ struct Pracovne {
   Pracovna<Prvok> kontrolny;
   const Pracovna<Prvok>* vysledok = nullptr;
 };
+// The work matrices a block holds, for the estimate of memory below.
 constexpr std::uint32_t PRACOVNYCH = 3;
+static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) + sizeof(void*),
+              "the estimate of memory counts every work matrix of a block");
 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
 // into y's rows. `krok(P, V, riadkov)` sets V = P * x for work matrices of `riadkov` rows. Every
@@ -47,15 +50,15 @@ constexpr std::uint32_t PRACOVNYCH = 3;
 template <class Prvok, class Krok>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
                const std::vector<vlakna::Blok>& bloky, Krok krok) {
-  std::vector<std::unique_ptr<Pracovne<Prvok>>> prace;
-  prace.reserve(bloky.size());
+  std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
+  pracovne.reserve(bloky.size());
   for (const vlakna::Blok& blok : bloky) {
-    prace.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, sirka));
+    pracovne.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, sirka));
     for (std::uint32_t i = 0; i < blok.pocet; i++)
-      std::memcpy(prace.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
+      std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
   }
   const auto clen = [&](std::size_t b, auto hlasenie) {
-    Pracovne<Prvok>& p = *prace[b];
+    Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k,
@@ -79,7 +82,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
   }
   for (std::size_t b = 0; b < bloky.size(); b++)
     for (std::uint32_t i = 0; i < bloky[b].pocet; i++)
-      std::memcpy(y[bloky[b].od + i], prace[b]->vysledok->smerniky()[i], sirka * sizeof(Prvok));
+      std::memcpy(y[bloky[b].od + i], pracovne[b]->vysledok->smerniky()[i], sirka * sizeof(Prvok));
 }
 
 // y = the n x n identity; y's rows hold zeros.
