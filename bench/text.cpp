@@ -44,16 +44,26 @@ void citanie(benchmark::State& stav, Citaj citaj) {
   std::vector<double> x(POCET);
   for (auto _ : stav) {
     std::istringstream in(text);
-    for (double& v : x) citaj(in, v);
+    citaj(in, x);
     benchmark::DoNotOptimize(x.data());
   }
   stav.SetItemsProcessed(stav.iterations() * POCET);
 }
 
-void citanieReferencia(benchmark::State& stav) { citanie(stav, [](std::istream& in, double& v) { in >> v; }); }
+void citanieReferencia(benchmark::State& stav) {
+  citanie(stav, [](std::istream& in, std::vector<double>& x) {
+    for (double& v : x) in >> v;
+  });
+}
 BENCHMARK(citanieReferencia)->Name("korvalo_citanie_10^6/referencia")->Unit(benchmark::kMillisecond);
 
-void citanieRychle(benchmark::State& stav) { citanie(stav, [](std::istream& in, double& v) { citanie::cislo(in, v); }); }
+// As korvalo reads a real matrix: one reader for all its numbers.
+void citanieRychle(benchmark::State& stav) {
+  citanie(stav, [](std::istream& in, std::vector<double>& x) {
+    citanie::Citac citac(in);
+    for (double& v : x) citac.cislo(v);
+  });
+}
 BENCHMARK(citanieRychle)->Name("korvalo_citanie_10^6/rychly")->Unit(benchmark::kMillisecond);
 
 void citanieFromChars(benchmark::State& stav) {

@@ -51,8 +51,9 @@ Matica& Matica::operator*=(const Matica& R) {
 }
 
 std::istream& operator>>(std::istream& in, Matica& M) {
+  citanie::Citac citac(in);
   for (std::uint32_t i = 0; i < M.riadky; i++)
-    for (std::uint32_t j = 0; j < M.stlpce; j++) citanie::cislo(in, M.prvky[i][j]);
+    for (std::uint32_t j = 0; j < M.stlpce; j++) citac.cislo(M.prvky[i][j]);
   if (in.fail()) chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
   return in;
 }

@@ -145,10 +145,8 @@ std::ios_base::iostate poZnaku(std::istream& in, T& x) {
 // `nevedno`: not asked yet; `zmeneny`: asked before the locale changed (the callback is in place).
 enum Jazyk : long { nevedno = 0, klasicky, iny, zmeneny };
 
-int slovo() {
-  static const int i = std::ios_base::xalloc();
-  return i;
-}
+// The index of that word: taken before main, so that no number pays for a guard of first use.
+const int SLOVO = std::ios_base::xalloc();
 
 void zabudni(std::ios_base::event udalost, std::ios_base& s, int i) {
   if (udalost == std::ios_base::imbue_event || udalost == std::ios_base::copyfmt_event)
@@ -156,18 +154,18 @@ void zabudni(std::ios_base::event udalost, std::ios_base& s, int i) {
 }
 
 bool klasickyJazyk(std::istream& in) {
-  long& jazyk = in.iword(slovo());
+  long& jazyk = in.iword(SLOVO);
   if (jazyk == klasicky) return true;
   if (jazyk == iny) return false;
-  if (jazyk == nevedno) in.register_callback(zabudni, slovo());
+  if (jazyk == nevedno) in.register_callback(zabudni, SLOVO);
   jazyk = in.getloc() == std::locale::classic() ? klasicky : iny;
   return jazyk == klasicky;
 }
 
+// Another locale has other rules (a decimal comma, its own blanks): the stream's own extraction.
 template <class T>
-void citaj(std::istream& in, T& x) {
-  // Another locale has other rules (a decimal comma, its own blanks): the stream's own extraction.
-  if (!klasickyJazyk(in)) {
+void citaj(std::istream& in, T& x, bool klasicky) {
+  if (!klasicky) {
     in >> x;
     return;
   }
@@ -179,7 +177,11 @@ void citaj(std::istream& in, T& x) {
 
 }  // namespace
 
-void cislo(std::istream& in, double& x) { citaj(in, x); }
-void cislo(std::istream& in, float& x) { citaj(in, x); }
+Citac::Citac(std::istream& in_) : in(in_), klasicky(klasickyJazyk(in_)) {}
+void Citac::cislo(double& x) { citaj(in, x, klasicky); }
+void Citac::cislo(float& x) { citaj(in, x, klasicky); }
+
+void cislo(std::istream& in, double& x) { citaj(in, x, klasickyJazyk(in)); }
+void cislo(std::istream& in, float& x) { citaj(in, x, klasickyJazyk(in)); }
 
 }  // namespace citanie

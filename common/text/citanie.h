@@ -3,13 +3,27 @@
 // The stream's own sentry skips the blanks; the characters of the number are taken straight from
 // its buffer under the rules of the classic "C" locale (the one the programs use) and converted by
 // std::from_chars, which rounds as the stream's strtod does (correctly). A stream with another
-// locale is read by its own extraction; which one a stream has is asked once per stream.
+// locale is read by its own extraction.
 #pragma once
 
 #include <istream>
 
 namespace citanie {
 
+// The numbers of one matrix: the stream's locale is asked once, when the reader is made.
+class Citac {
+ public:
+  explicit Citac(std::istream& in);
+  void cislo(double& x);
+  void cislo(float& x);
+
+ private:
+  std::istream& in;
+  bool klasicky;
+};
+
+// One number: the stream's locale is asked once per stream, kept in a word of the stream's own
+// until it is given another.
 void cislo(std::istream& in, double& x);
 void cislo(std::istream& in, float& x);
 

@@ -192,6 +192,16 @@ TEST(Citanie, FollowsTheStreamUnderAnotherLocale) {
   in.imbue(std::locale::classic());
   citanie::cislo(in, d);
   EXPECT_EQ(d, 3.0);
+
+  // A matrix's reader asks once, when it is made.
+  std::istringstream matica("1,5 2,5");
+  matica.imbue(ciarka);
+  citanie::Citac citac(matica);
+  float f = 0;
+  citac.cislo(d);
+  citac.cislo(f);
+  EXPECT_EQ(d, 1.5);
+  EXPECT_EQ(f, 2.5f);
 }
 
 }  // namespace
