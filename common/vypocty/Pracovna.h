@@ -1,5 +1,7 @@
 // One work matrix of a power: some rows of x_m, each `sirka` elements, one after another in one
-// allocation, with pointers to its rows for the kernels that take them.
+// allocation, with pointers to its rows for the kernels that take them. Its elements start unset:
+// each is written (a copy of x's rows, a kernel's product, a copy of another work matrix) before
+// anything reads it.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,7 @@ template <class Prvok>
 class Pracovna {
  public:
   Pracovna(std::uint32_t riadkov, std::uint32_t sirka)
-      : velkost(std::size_t{riadkov} * sirka), prvky(new Prvok[velkost]()), riadkove(new Prvok*[riadkov]) {
+      : velkost(std::size_t{riadkov} * sirka), prvky(new Prvok[velkost]), riadkove(new Prvok*[riadkov]) {
     for (std::uint32_t i = 0; i < riadkov; i++) riadkove[i] = prvky.get() + std::size_t{i} * sirka;
   }
 
