@@ -1,21 +1,48 @@
-# Removes what `cmake --install` put in place, as MANIFEST (install_manifest.txt) lists it, except an
-# input the user has edited: one in an inputs/ folder that differs from the sample of its name in
-# VZORKY. Folders left empty go too.
+# Removes what `cmake --install` put in place, as MANIFEST (install_manifest.txt) lists it (under
+# DESTDIR where that is set, as for the install), except an
+# input the user has edited: one in an inputs/ folder that differs from the sample the install
+# recorded for it (.vzorky/<name>.sha256 beside inputs/), or, without a record, from the sample of
+# its name in VZORKY. Folders left empty go too, but never a bin/ folder, which may have been there
+# before (as /usr/local/bin is).
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing was installed from this build folder (no ${MANIFEST}).")
 endif()
-file(STRINGS "${MANIFEST}" subory)
-set(priecinky)
+file(STRINGS "${MANIFEST}" zoznam)
+set(subory)
+foreach(subor IN LISTS zoznam)
+  list(APPEND subory "$ENV{DESTDIR}${subor}")
+endforeach()
+
+# Decided first, while every record is still there.
+set(upravene)
 foreach(subor IN LISTS subory)
   get_filename_component(meno "${subor}" NAME)
   get_filename_component(priecinok "${subor}" DIRECTORY)
-  if(priecinok MATCHES "/inputs$" AND EXISTS "${VZORKY}/${meno}" AND EXISTS "${subor}")
-    file(SHA256 "${subor}" nainstalovany)
+  if(NOT priecinok MATCHES "/inputs$" OR NOT EXISTS "${subor}")
+    continue()
+  endif()
+  get_filename_component(spolocny "${priecinok}" DIRECTORY)
+  set(zaznam "${spolocny}/.vzorky/${meno}.sha256")
+  if(EXISTS "${zaznam}")
+    file(STRINGS "${zaznam}" vzorka LIMIT_COUNT 1)
+  elseif(EXISTS "${VZORKY}/${meno}")
     file(SHA256 "${VZORKY}/${meno}" vzorka)
-    if(NOT nainstalovany STREQUAL vzorka)
-      message(STATUS "Kept your edited ${subor}")
-      continue()
-    endif()
+  else()
+    continue()
+  endif()
+  file(SHA256 "${subor}" nainstalovany)
+  if(NOT nainstalovany STREQUAL vzorka)
+    list(APPEND upravene "${subor}")
+  endif()
+endforeach()
+
+set(priecinky)
+foreach(subor IN LISTS subory)
+  get_filename_component(priecinok "${subor}" DIRECTORY)
+  if(subor IN_LIST upravene)
+    message(STATUS "Kept your edited ${subor}")
+    continue()
   endif()
   if(EXISTS "${subor}" OR IS_SYMLINK "${subor}")
     file(REMOVE "${subor}")
