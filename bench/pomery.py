@@ -26,7 +26,7 @@ def benchmarks(program, only=None):
     if only:
         command.append("--benchmark_filter=" + only)
     out = json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout)
-    for item in out["context"].get("kandidati", "").split(","):
+    for item in filter(None, out["context"].get("kandidati", "").split(",")):
         name, size = item.split(":")
         CANDIDATES[name] = int(size) // 4
     return {b["name"]: b for b in out["benchmarks"]}
@@ -272,6 +272,9 @@ def longest_power(results):
 def main():
     bin_dir = sys.argv[1]
     results = benchmarks(os.path.join(bin_dir, "bench"), "-^(strop|hodiny)/")
+    # OpenBLAS's dgemm, where the bench has it, in a process of its own (bench/CMakeLists.txt).
+    if os.path.exists(os.path.join(bin_dir, "bench_openblas")):
+        results.update(benchmarks(os.path.join(bin_dir, "bench_openblas")))
     results.update(limits(os.path.join(bin_dir, "bench")))
     print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
