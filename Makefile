@@ -39,19 +39,24 @@ all: build
 help:
 	@echo "make run          build the programs alone and run tesmira on the sample input"
 	@echo "make run-korvalo  the same for korvalo"
-	@echo "make build        build the programs and their tests (folder build/)"
+	@echo "make build        build the programs and their tests (folder build/); make or make all does the same"
 	@echo "make test         build and run the tests (and the Windows tests where mingw-w64 and Wine are)"
+	@echo "make test-native  the native tests alone"
 	@echo "make windows      cross-compile tesmira.exe, korvalo.exe and the zip for Windows users (build-windows/)"
 	@echo "make windows-test the Windows tests under Wine"
 	@echo "make aarch64      cross-compile for 64-bit ARM Linux and run the tests under qemu-aarch64"
 	@echo "make sanitize     the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 	@echo "make tsan         the threaded tests and whole runs on threads under ThreadSanitizer (clang)"
 	@echo "make fuzz         the sanitizer suite, then every fuzz target for FUZZ_SECONDS (60) seconds"
+	@echo "make fuzz-long    the same with half an hour for each fuzz target"
+	@echo "make fuzz-corpus  fold what the fuzz runs found into the seed corpora in tests/fuzz/corpus"
 	@echo "make bench        benchmarks of the products and powers"
 	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make mapa         draw docs/triedy.svg, the map of the classes, from docs/triedy.dot (Graphviz)"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
+	@echo "make ci-native, ci-windows, ci-aarch64, ci-tsan, ci-fuzz"
+	@echo "                  one part of make ci each, in build-ci/<part>"
 	@echo "make clean        remove every build folder"
 	@echo
 	@echo "JOBS=N            how many jobs make and ctest run at once (default: the processors, $(JOBS) here)"
@@ -151,19 +156,24 @@ golden: build
 # suites under Wine, the ARM64 suites under qemu, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
 # run of every fuzz target, each in its own folder.
 ci-native:
+	$(call potrebuje,cmake make g++ python3 valgrind,cmake make g++ python3 libgtest-dev valgrind)
 	$(call suita,ci-native,build-ci/native)
 
 ci-windows:
+	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
 	$(call postav,ci-windows) && cmake --build --preset ci-windows --target package >/dev/null
 	$(call over,ci-windows,build-ci/windows/junit.xml)
 
 ci-aarch64:
+	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
 	$(call suita,ci-aarch64,build-ci/aarch64)
 
 ci-tsan:
+	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
 	$(call suita,ci-tsan,build-ci/tsan)
 
 ci-fuzz:
+	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
 	$(call suita,ci-sanitize,build-ci/sanitize)
 	$(call fuzzuj,ci-fuzz,build-ci/sanitize)
 
