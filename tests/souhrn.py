@@ -5,6 +5,7 @@ failed tests with where their output is, at the end.
 
 Usage: souhrn.py [--fuzz FOLDER] NAME=JUNIT_FILE... [NAME=skipped:REASON...]
 """
+import collections
 import glob
 import os
 import re
@@ -12,16 +13,34 @@ import sys
 import xml.etree.ElementTree as ET
 
 
+def reason(case):
+    """Why a test was skipped, as its output says: GoogleTest's message after "Skipped", or
+    unittest's "skipped '...'"."""
+    out = case.find("system-out")
+    text = out.text or "" if out is not None else ""
+    found = re.search(r": Skipped\n(.+)", text) or re.search(r"skipped '(.+?)'", text)
+    return found.group(1).strip() if found else "no reason given"
+
+
+def skips(counts):
+    """", N skipped (n: why; ...)", the largest group first; "" when nothing was skipped."""
+    if not counts:
+        return ""
+    why = "; ".join("%d: %s" % (n, r) for r, n in sorted(counts.items(), key=lambda item: -item[1]))
+    return ", %d skipped (%s)" % (sum(counts.values()), why)
+
+
 def suite(path):
-    """(passed, skipped, failed names) of one ctest run; a run that wrote no file is one failure."""
+    """(passed, {reason: skipped}, failed names) of one ctest run; a run that wrote no file is one
+    failure."""
     if not os.path.exists(path):
-        return 0, 0, ["(no results: the part did not build or run, see above)"]
-    passed, skipped, failed = 0, 0, []
+        return 0, {}, ["(no results: the part did not build or run, see above)"]
+    passed, skipped, failed = 0, collections.Counter(), []
     for case in ET.parse(path).getroot().iter("testcase"):
         if case.find("failure") is not None or case.find("error") is not None:
             failed.append(case.get("name"))
         elif case.find("skipped") is not None:
-            skipped += 1
+            skipped[reason(case)] += 1
         else:
             passed += 1
     return passed, skipped, failed
@@ -41,14 +60,15 @@ def main(argumenty):
     fuzz_folder = None
     if argumenty[:1] == ["--fuzz"]:
         fuzz_folder, argumenty = argumenty[1], argumenty[2:]
-    total_passed, total_skipped, total_failed, not_run = 0, 0, [], []
+    total_passed, total_skipped, total_failed, not_run = 0, collections.Counter(), [], []
     for argument in argumenty:
         name, path = argument.split("=", 1)
         if path.startswith("skipped:"):
             not_run.append("%s part skipped: %s" % (name.capitalize(), path[len("skipped:"):]))
+            total_skipped["the %s part: %s" % (name, path[len("skipped:"):])] += 1
             continue
         passed, skipped, failed = suite(path)
-        print("%-10s %d passed, %d failed%s" % (name, passed, len(failed), ", %d skipped" % skipped if skipped else ""))
+        print("%-10s %d passed, %d failed%s" % (name, passed, len(failed), skips(skipped)))
         total_passed += passed
         total_skipped += skipped
         log = os.path.join(os.path.dirname(path), "Testing", "Temporary", "LastTest.log")
@@ -64,8 +84,7 @@ def main(argumenty):
         print(line)
     for failed in total_failed:
         print("FAILED " + failed)
-    print("%d passed, %d failed%s" % (total_passed, len(total_failed),
-                                      ", %d skipped" % (total_skipped + len(not_run)) if total_skipped or not_run else ""))
+    print("%d passed, %d failed%s" % (total_passed, len(total_failed), skips(total_skipped)))
     return 1 if total_failed or findings else 0
 
 
