@@ -28,8 +28,13 @@ struct Pole {
   bool plus;
 };
 
-// The real element, the real part of a complex element, the imaginary part after a real part.
-constexpr Pole POLIA[] = {{"prvok", 8, false}, {"realna cast", 6, false}, {"imaginarna cast", 8, true}};
+// The real element, the real part of a complex element, the imaginary part after a real part; and
+// every other width the fields promise, up to vypis::MAX_SIRKA, with and without a plus.
+constexpr Pole POLIA[] = {{"prvok", 8, false},          {"realna cast", 6, false},
+                          {"imaginarna cast", 8, true}, {"bez sirky", 0, false},
+                          {"jeden znak", 1, true},      {"siroke", 17, false},
+                          {"siroke so znamienkom", 25, true}, {"najsirsie", vypis::MAX_SIRKA, false},
+                          {"najsirsie so znamienkom", vypis::MAX_SIRKA, true}};
 
 // A value that tesmira holds as a float.
 constexpr double zFloatu(float x) { return static_cast<double>(x); }
