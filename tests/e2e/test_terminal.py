@@ -113,6 +113,21 @@ class NaTerminali(unittest.TestCase):
         self.assertEqual(terminal.koniec(), 0)
         self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
+    def test_raw_mode_comes_back_after_a_stop_while_the_caller_ignores_sigcont(self):
+        # No handler of SIGCONT then (the nohup convention): the stop's own handler must set the
+        # raw mode again when the process goes on.
+        terminal = self.spusti(TESMIRA, MATICA, ignorovane=[signal.SIGCONT])
+        self.az_caka_na_klaves(terminal)
+        terminal.posli(signal.SIGTSTP)
+        self.cakaj_na_stav(terminal, "T")
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+        terminal.posli(signal.SIGCONT)
+        self.cakaj_na_stav(terminal, "S")
+        self.assertEqual(terminal.nastavenia()[3] & SUROVE, 0, "raw mode again after the stop")
+        terminal.napis(b"k")
+        self.assertEqual(terminal.koniec(), 0)
+        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+
     def test_end_of_input_at_the_prompt_ends_with_a_message_and_a_key(self):
         terminal = self.spusti(TESMIRA, MATICA)
         terminal.pockaj_na(b"Exponent=")
@@ -144,6 +159,27 @@ class NaTerminali(unittest.TestCase):
         self.assertLessEqual(priebeh.count(b"Pocitam mocninu: "), 10 * sekundy + 1, "at most ten drawings a second")
         self.assertTrue(priebeh.endswith(b"\r" + b" " * 60 + b"\r\r\n  "), "the progress line is cleared first")
         self.assertNotIn(b"Pocitam", vysledok)
+        terminal.napis(b"k")
+        self.assertEqual(terminal.koniec(), 0)
+
+    def test_a_power_shorter_than_a_second_shows_no_progress_line(self):
+        # Long enough that the progress code reads the clock (every 2^22 multiply-adds, a few
+        # hundred steps), well short of the second after which the line is due. The test times the
+        # run itself: on a machine so loaded that it took a second, it cannot tell.
+        k = exponent_na_sekundy(TESMIRA, 0.3)
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde, procesory=jeden_procesor())
+        self.addCleanup(terminal.zatvor)
+        terminal.pockaj_na(b"Exponent=")
+        zaciatok = time.monotonic()
+        terminal.napis(b"%d\r" % k)
+        terminal.pockaj_na(b"mocnina matice A je:", 60)
+        sekundy = time.monotonic() - zaciatok
+        if sekundy >= 0.9:
+            self.skipTest("the power took %.2f s here, too close to the second after which the line is due" % sekundy)
+        self.assertGreaterEqual(k, 2000, "a power this short never reads the clock")
+        self.assertNotIn(b"Pocitam", terminal.obrazovka, "a power of %.2f s flashed the progress line" % sekundy)
         terminal.napis(b"k")
         self.assertEqual(terminal.koniec(), 0)
 
