@@ -6,6 +6,7 @@ import termios
 import time
 import unittest
 
+from husta import subor
 from konzola import Priecinok, Terminal
 
 TESMIRA = os.environ["TESMIRA"]
@@ -23,17 +24,39 @@ class WindowsTerminal(unittest.TestCase):
             terminal.ticho(0.1)
         self.assertIn(hladane, text(terminal.obrazovka))
 
+    def cakaj_na_surovy_rezim(self, terminal):
+        # Wine's console reads the terminal in raw mode; a reply typed before it gets there would be
+        # cooked by the terminal (Enter turned into a line feed) and never end the line.
+        do = time.monotonic() + 30
+        while terminal.nastavenia()[3] & termios.ICANON and time.monotonic() < do:
+            time.sleep(0.05)
+
+    def test_ctrl_c_during_a_long_power_erases_the_progress_line(self):
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
+        self.addCleanup(priecinok.zmaz)
+        terminal = Terminal(priecinok.program, priecinok.inde)
+        self.addCleanup(terminal.zatvor)
+        self.pockaj_na(terminal, b"Exponent=")
+        self.cakaj_na_surovy_rezim(terminal)
+        terminal.napis(b"2147483647\r")
+        self.pockaj_na(terminal, b"Pocitammocninu:", 60)
+        terminal.ticho(0.3)
+        pred = len(terminal.obrazovka)
+        terminal.napis(b"\x03")
+        terminal.koniec()
+        # The console draws the erasing blanks as a return to the line's start and an erase of the
+        # line; nothing of the line is drawn after it.
+        potom = terminal.obrazovka[pred:]
+        self.assertIn(b"\r\x1b[K", potom, "the progress line is left on the console: %r" % potom)
+        self.assertNotIn(b"Pocitam", text(potom.rpartition(b"\r\x1b[K")[2]))
+
     def test_waits_for_one_silent_key(self):
         priecinok = Priecinok(TESMIRA, {"MATICA.TXT": b"2 2\n1 2\n3 4\n"})
         self.addCleanup(priecinok.zmaz)
         terminal = Terminal(priecinok.program, priecinok.inde)
         self.addCleanup(terminal.zatvor)
         self.pockaj_na(terminal, b"Exponent=")
-        # Wine's console reads the terminal in raw mode; a reply typed before it gets there would be
-        # cooked by the terminal (Enter turned into a line feed) and never end the line.
-        do = time.monotonic() + 30
-        while terminal.nastavenia()[3] & termios.ICANON and time.monotonic() < do:
-            time.sleep(0.05)
+        self.cakaj_na_surovy_rezim(terminal)
         terminal.napis(b"2\r")
         self.pockaj_na(terminal, b"2-hamocninamaticeAje:7.0010.0015.0022.00")
         terminal.ticho(1.0)
