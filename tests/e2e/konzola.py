@@ -13,6 +13,26 @@ import time
 
 AKO_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ako_shell.py")
 
+# Under Wine a launch now and then fails before the program runs: status 1, no byte of output,
+# within a few milliseconds (the programs print their introduction first, and Wine alone takes far
+# longer to start one). Such a run is retried once, and each retry is written to the file that
+# MATICE_OPAKOVANIA names, which the test summary counts, so a real failure still fails.
+ZLYHANE_SPUSTENIE = 0.05  # seconds
+
+
+def spusti(prikaz, zlyhane_spustenie=ZLYHANE_SPUSTENIE, **volby):
+    """subprocess.run of `prikaz` with stdout piped, retried once after a failed Wine launch (one
+    that ended within `zlyhane_spustenie` seconds)."""
+    for pokus in (1, 2):
+        zaciatok = time.monotonic()
+        vysledok = subprocess.run(prikaz, stdout=subprocess.PIPE, **volby)
+        trvanie = time.monotonic() - zaciatok
+        zaznam = os.environ.get("MATICE_OPAKOVANIA")
+        if pokus == 2 or not zaznam or vysledok.returncode != 1 or vysledok.stdout or trvanie >= zlyhane_spustenie:
+            return vysledok
+        with open(zaznam, "a") as f:
+            f.write("%.1f ms, status 1, no output: %s\n" % (trvanie * 1000, " ".join(map(os.fsdecode, prikaz)).replace("\n", " ")))
+
 
 class Priecinok:
     """bin/<program> with bin/inputs/<files>, and an unrelated working directory."""
@@ -32,7 +52,7 @@ class Priecinok:
     def spusti(self, vstup=b""):
         """Runs the program through pipes; under the emulator that $EMULATOR names, if any."""
         prikaz = os.environ.get("EMULATOR", "").split() + [self.program]
-        return subprocess.run(prikaz, input=vstup, stdout=subprocess.PIPE, cwd=self.inde, timeout=120)
+        return spusti(prikaz, input=vstup, cwd=self.inde, timeout=120)
 
     def zmaz(self):
         shutil.rmtree(self.koren, ignore_errors=True)

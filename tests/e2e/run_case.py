@@ -22,11 +22,11 @@ import os
 import resource
 import shlex
 import shutil
-import subprocess
 import sys
 import tempfile
 
 import chyby
+from konzola import spusti
 
 
 def read(path, default=b""):
@@ -69,7 +69,7 @@ def run(case, reply, exe, emulator):
     with tempfile.TemporaryDirectory() as root:
         program, elsewhere = prepare(case, exe, root)
         command = shlex.split(emulator) + [program]
-        return subprocess.run(command, input=stdin, stdout=subprocess.PIPE, cwd=elsewhere, timeout=120)
+        return spusti(command, input=stdin, cwd=elsewhere, timeout=120)
 
 
 def visible(text):
