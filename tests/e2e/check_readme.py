@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Holds the README to what the programs and the Makefile do: each example run it shows (a
+paragraph naming `make run` or `make run-korvalo` and "the reply `k`", then an indented block) is
+what the program prints for that reply, and every `make` command that the README and the pages
+in docs/ name is one that `make help` lists.
+
+Usage: check_readme.py SOURCE_FOLDER TESMIRA KORVALO
+"""
+import glob
+import os
+import re
+import subprocess
+import sys
+
+from konzola import Priecinok
+
+PRIKLAD = re.compile(r"`make (run|run-korvalo)` and the reply `(\d+)`[^\n]*(?:\n[^\n]+)*\n\n((?:    [^\n]*\n|\n)+)")
+
+
+def examples(readme):
+    """(program, reply, lines) of every example run."""
+    for command, reply, block in PRIKLAD.findall(readme):
+        lines = [line[4:] for line in block.rstrip("\n").split("\n")]
+        yield ("korvalo" if command == "run-korvalo" else "tesmira"), reply, lines
+
+
+def printed(exe, data, reply):
+    priecinok = Priecinok(exe, data)
+    try:
+        return priecinok.spusti(reply.encode() + b"\n").stdout.decode("latin-1").split("\n")
+    finally:
+        priecinok.zmaz()
+
+
+def contains(lines, part):
+    return any(lines[i:i + len(part)] == part for i in range(len(lines) - len(part) + 1))
+
+
+def main():
+    source, tesmira, korvalo = sys.argv[1:4]
+    failed = []
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    inputs = {"tesmira": ("MATICA.TXT", tesmira), "korvalo": ("MATICE.TXT", korvalo)}
+    found = 0
+    for program, reply, lines in examples(readme):
+        found += 1
+        name, exe = inputs[program]
+        with open(os.path.join(source, "inputs", name), "rb") as f:
+            data = {name: f.read()}
+        if not contains(printed(exe, data, reply), lines):
+            failed.append("the README's example of %s with the reply %s is not what it prints:\n  %s" % (
+                program, reply, "\n  ".join(lines)))
+    if found < 2:
+        failed.append("the README shows %d example runs; it should show both programs'" % found)
+
+    helped = subprocess.run(["make", "-s", "-C", source, "help"], stdout=subprocess.PIPE, check=True, text=True).stdout
+    listed = set(re.findall(r"\bmake ([a-z][a-z0-9-]*)", helped)) | {"help"}
+    listed |= {t for line in helped.splitlines() if line.startswith("make ") for t in re.findall(r"\b(ci-[a-z0-9]+)", line)}
+    texts = [os.path.join(source, "README.md")] + glob.glob(os.path.join(source, "docs", "*.md"))
+    for path in texts:
+        with open(path, encoding="utf-8") as f:
+            for target in sorted(set(re.findall(r"`make ([a-z][a-z0-9-]*)", f.read()))):
+                if target not in listed:
+                    failed.append("%s names make %s, which make help does not list" % (os.path.relpath(path, source), target))
+    for f in failed:
+        print(f)
+    print("%d example runs, %d make commands in make help" % (found, len(listed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
