@@ -30,10 +30,16 @@ std::size_t najrychlejsi(std::size_t kandidatov, const std::function<void(std::s
   std::vector<Hodiny::duration> najlepsie(kandidatov, Hodiny::duration::max());
   for (int kolo = 0; kolo < KOL; kolo++)
     for (std::size_t i = 0; i < kandidatov; i++) najlepsie[i] = std::min(najlepsie[i], trvanie(spusti, i, opakovani));
-  std::size_t vitaz = 0;
-  for (std::size_t i = 1; i < kandidatov; i++)
-    if (najlepsie[i] < najlepsie[vitaz]) vitaz = i;
-  return vitaz;
+  return vyber(najlepsie);
+}
+
+std::size_t vyber(const std::vector<Hodiny::duration>& casy) {
+  if (casy.empty()) return 0;
+  const Hodiny::duration najlepsi = *std::min_element(casy.begin(), casy.end());
+  const auto hranica = std::chrono::duration<double, Hodiny::period>(najlepsi) * (1 + REZERVA);
+  std::size_t i = 0;
+  while (casy[i] > hranica) i++;
+  return i;
 }
 
 }  // namespace meranie

@@ -54,6 +54,19 @@ struct Akumulatory {
   }
 };
 
+// The same row, but only its first PRIPNUTYCH vectors of the right matrix held in registers: the
+// others are read from memory by the multiplies that use them, so that the sums of a tile and
+// those vectors fit the sixteen registers of a 128-bit layout without a sum spilled to the stack.
+template <class A, int PRIPNUTYCH>
+struct CiastocnePripnute : A {
+  MATICE_VNORENE void nahrajDoRegistrov(const float* r) {
+    this->nahraj(r);
+#if !defined(__clang__)
+    for (int q = 0; q < PRIPNUTYCH; q++) asm("" : "+x"(this->c[q]));
+#endif
+  }
+};
+
 // RIADKOV rows of the product at once.
 template <class Riadok, std::uint32_t RIADKOV>
 MATICE_VNORENE void nasobRiadky20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t i,

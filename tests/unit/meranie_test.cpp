@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <utility>
 #include <vector>
@@ -38,6 +39,23 @@ TEST(Meranie, ChoosesTheCandidateThatRunsFastestAndTimesAllOnTheSameWork) {
     EXPECT_EQ(behy[b].second, pocet);
   }
   for (std::size_t b = 1; b + 12 < behy.size(); b++) EXPECT_EQ(behy[b].second, 2 * behy[b - 1].second);
+}
+
+// A near tie goes to the preferred (earlier) candidate every time; a clear lead does not.
+TEST(Meranie, WithinTheMarginThePreferredCandidateWins) {
+  using ns = std::chrono::nanoseconds;
+  struct Pripad {
+    std::vector<ns> casy;
+    std::size_t vitaz;
+  };
+  const Pripad pripady[] = {{{ns(103), ns(100)}, 0},          {{ns(104), ns(100)}, 0},
+                            {{ns(110), ns(100)}, 1},          {{ns(100), ns(100)}, 0},
+                            {{ns(120), ns(104), ns(100)}, 1}, {{ns(100), ns(300), ns(101)}, 0},
+                            {{ns(300), ns(200), ns(100)}, 2}, {{ns(7)}, 0}};
+  for (const Pripad& p : pripady) {
+    std::vector<std::chrono::steady_clock::duration> casy(p.casy.begin(), p.casy.end());
+    EXPECT_EQ(meranie::vyber(casy), p.vitaz) << ::testing::PrintToString(p.casy.size()) << " candidates";
+  }
 }
 
 TEST(Meranie, TimesNothingForASingleCandidate) {
