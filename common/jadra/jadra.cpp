@@ -114,12 +114,6 @@ bool podporovany(Variant v) { return v < POCET && spusti(KANDIDATI[v]); }
 
 const char* nazov(Variant v) { return KANDIDATI[v].nazov; }
 
-std::optional<Variant> podlaNazvu(const char* nazov) {
-  for (Variant v = 0; v < POCET; v++)
-    if (std::strcmp(KANDIDATI[v].nazov, nazov) == 0) return v;
-  return std::nullopt;
-}
-
 unsigned sirka(Variant v) { return KANDIDATI[v].sirka; }
 
 Variant zvoleny() { return zvolenyVariant; }

@@ -66,10 +66,9 @@ constexpr std::size_t POCET_VARIANTOV = 0
 // Whether this processor and system run `v`.
 bool podporovany(Variant v);
 
-// Its name in the registry: "avx512", "avx2", "zakladny" (the baseline: SSE2 on x86-64, NEON on
-// ARM64); and the candidate of a name, where this build has it.
+// Its name in the registry: "avx512", "avx2", "avx128", "zakladny" (the baseline: SSE2 on x86-64,
+// NEON on ARM64).
 const char* nazov(Variant v);
-std::optional<Variant> podlaNazvu(const char* nazov);
 
 // The bytes of its float vectors.
 unsigned sirka(Variant v);
