@@ -245,6 +245,11 @@ def variant_steps(results):
 def text_figures(results):
     """korvalo's reading and printing of a million numbers against the bare conversions, which
     know no stream rules: the limit of what the rules can cost."""
+    fast, stream = results.get("korvalo_citanie_nuly/rychly"), results.get("korvalo_citanie_nuly/referencia")
+    if fast and stream:
+        print("%-62s %12s  %.2fx the stream's extraction (%s)" % (
+            "korvalo reading a token of 10^7 leading zeros", t(seconds(fast)), seconds(fast) / seconds(stream),
+            t(seconds(stream)).strip()))
     for what, bare in (("citanie", "from_chars"), ("tlac", "to_chars")):
         fast = results.get("korvalo_%s_10^6/rychly" % what)
         limit = results.get("korvalo_%s_10^6/%s" % (what, bare))

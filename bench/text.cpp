@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <random>
@@ -76,6 +77,49 @@ void citanieFromChars(benchmark::State& stav) {
   }
 }
 BENCHMARK(citanieFromChars)->Name("korvalo_citanie_10^6/from_chars")->Unit(benchmark::kMillisecond);
+
+// A text served in parts of 8 KiB, as a file's buffer serves it.
+class PoCastiach : public std::streambuf {
+ public:
+  explicit PoCastiach(std::string& text) : text_(text) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() == egptr() && dalsi_ < text_.size()) {
+      const std::size_t dlzka = std::min<std::size_t>(8192, text_.size() - dalsi_);
+      char* zaciatok = text_.data() + dalsi_;
+      setg(zaciatok, zaciatok, zaciatok + dlzka);
+      dalsi_ += dlzka;
+    }
+    return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string& text_;
+  std::size_t dalsi_ = 0;
+};
+
+// One token of ten million leading zeros and a 1: it crosses the end of the buffer many times,
+// so the reader takes it a character at a time.
+template <class Citaj>
+void citanieNul(benchmark::State& stav, Citaj citaj) {
+  static std::string text = std::string(10000000, '0') + "1 ";
+  for (auto _ : stav) {
+    PoCastiach zdroj(text);
+    std::istream in(&zdroj);
+    double x = 0;
+    citaj(in, x);
+    if (x != 1.0) stav.SkipWithError("the token is not 1");
+  }
+}
+
+void citanieNulReferencia(benchmark::State& stav) { citanieNul(stav, [](std::istream& in, double& x) { in >> x; }); }
+BENCHMARK(citanieNulReferencia)->Name("korvalo_citanie_nuly/referencia")->Unit(benchmark::kMillisecond);
+
+void citanieNulRychle(benchmark::State& stav) {
+  citanieNul(stav, [](std::istream& in, double& x) { citanie::Citac(in).cislo(x); });
+}
+BENCHMARK(citanieNulRychle)->Name("korvalo_citanie_nuly/rychly")->Unit(benchmark::kMillisecond);
 
 template <class Riadok>
 void tlac(benchmark::State& stav, Riadok riadok) {

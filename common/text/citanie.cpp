@@ -37,13 +37,20 @@ struct ZOkna {
   void pridaj(char) {}
 };
 
-// Characters taken one at a time through the buffer's public calls, which refill it, and kept.
+// Characters taken one at a time through the buffer's public calls, which refill it, and kept;
+// of the zeros that lead the number or its exponent only one is kept, as the stream keeps them (a
+// token of ten million zeros was copied whole before its conversion). Zeros after the point count.
 struct ZBuffera {
   std::streambuf& zdroj;
   std::string& znaky;
   int znak() { return zdroj.sgetc(); }
   int dalsi() { return zdroj.snextc(); }
-  void pridaj(char c) { znaky += c; }
+  void pridaj(char c) {
+    const std::size_t n = znaky.size();
+    const char pred = n > 1 ? znaky[n - 2] : '+';
+    const bool vedu = c == '0' && n > 0 && znaky[n - 1] == '0' && (pred == '+' || pred == '-' || pred == 'e' || pred == 'E');
+    if (!vedu) znaky += c;
+  }
 };
 
 // Takes what the stream's number scanner takes: a sign, digits with one point among them, then
