@@ -21,8 +21,15 @@ from husta import subor  # noqa: E402
 CANDIDATES = {}
 
 
-def benchmarks(program, only=None):
-    command = [program, "--benchmark_format=json", "--benchmark_min_time=0.3"]
+# The benchmarks that run on threads: every other one runs pinned to one core of the process's
+# affinity, so that the system cannot move it (a busy run read a product at 32 % of its limit
+# unpinned, 56 % pinned), and these on the whole affinity set.
+THREADED = "vlakna|mocnina|k2147483647"
+
+
+def benchmarks(program, only=None, count=1):
+    """The benchmarks that `only` selects, on `count` cores (None: all the process may use)."""
+    command = pinned(program, count) + ["--benchmark_format=json", "--benchmark_min_time=0.3"]
     if only:
         command.append("--benchmark_filter=" + only)
     out = json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout)
@@ -276,10 +283,14 @@ def longest_power(results):
 
 def main():
     bin_dir = sys.argv[1]
-    results = benchmarks(os.path.join(bin_dir, "bench"), "-^(strop|hodiny)/")
+    bench = os.path.join(bin_dir, "bench")
+    results = benchmarks(bench, "-^(strop|hodiny)/|" + THREADED)
+    results.update(benchmarks(bench, THREADED, None))
     # OpenBLAS's dgemm, where the bench has it, in a process of its own (bench/CMakeLists.txt).
-    if os.path.exists(os.path.join(bin_dir, "bench_openblas")):
-        results.update(benchmarks(os.path.join(bin_dir, "bench_openblas")))
+    blas = os.path.join(bin_dir, "bench_openblas")
+    if os.path.exists(blas):
+        results.update(benchmarks(blas, "-" + THREADED))
+        results.update(benchmarks(blas, THREADED, None))
     results.update(limits(os.path.join(bin_dir, "bench")))
     print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
