@@ -99,13 +99,14 @@ MATICE_VNORENE void zvysok20(const float (*a)[S20], const float (*b)[S20], float
 // Rows from `od` on, RIADKOV at a time (as many rows as the registers hold), then the rest in one
 // pass: a block of three rows run as two and then one took half again as long as one pass. A block
 // of one or two rows (the powers on many threads) is bound by the latency of its 20 dependent
-// additions, not by the pipes.
-template <class Riadok, std::uint32_t RIADKOV>
+// additions, not by the pipes. The rest may keep its right row otherwise (RiadokZvysku): a tile of
+// fewer rows leaves registers for all of it.
+template <class Riadok, std::uint32_t RIADKOV, class RiadokZvysku = Riadok>
 MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float (*v)[S20], std::uint32_t od,
                             std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
   std::uint32_t i = od;
   for (; i + RIADKOV <= riadky; i += RIADKOV) nasobRiadky20<Riadok, RIADKOV>(a, b, v, i, vnutorny, stlpce);
-  zvysok20<Riadok, RIADKOV - 1>(a, b, v, i, riadky - i, vnutorny, stlpce);
+  zvysok20<RiadokZvysku, RIADKOV - 1>(a, b, v, i, riadky - i, vnutorny, stlpce);
 }
 
 // ---- rows of doubles, by row pointers --------------------------------------------------------------
@@ -258,12 +259,13 @@ MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r,
 // ---- one variant's kernels ------------------------------------------------------------------------
 
 // Rows of 20 floats in Riadok20 accumulators, RIADKOV20 rows at a time (as many as the registers
-// hold); rows of doubles in panels of two Vec; complex rows in the file's own width.
-template <class Riadok20, std::uint32_t RIADKOV20, class Vec>
+// hold), the rest in Zvysok20 ones; rows of doubles in panels of two Vec; complex rows in the
+// file's own width.
+template <class Riadok20, std::uint32_t RIADKOV20, class Vec, class Zvysok20 = Riadok20>
 struct Kernely {
   static void sucin20(const float (*a)[S20], const float (*b)[S20], float (*c)[S20], std::uint32_t riadky,
                       std::uint32_t vnutorny, std::uint32_t stlpce) {
-    sablony::sucin20<Riadok20, RIADKOV20>(a, b, c, 0, riadky, vnutorny, stlpce);
+    sablony::sucin20<Riadok20, RIADKOV20, Zvysok20>(a, b, c, 0, riadky, vnutorny, stlpce);
   }
   static void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t stlpce) {
