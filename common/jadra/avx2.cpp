@@ -14,9 +14,11 @@ namespace avx2 {
 // Three overlapping vectors of eight a row (columns 0-7, 8-15, 12-19); 4 rows take 12 of the 16
 // registers, two of the right row's vectors the next two and its third is read from memory: with
 // all three held one sum was spilled to the stack in the inner loop (the 20-row product 421 ->
-// 302 ns, a 4-row step 86 -> 52 ns here). Tiles of fewer rows hold the whole right row.
+// 302 ns, a 4-row step 86 -> 52 ns here). Tiles of fewer rows hold the whole right row. korvalo's
+// panels go in tiles of 6 rows, 12 sums beside the panel's two vectors, a broadcast and a product:
+// a row of the panel loaded and the broadcasts serve 12 pairs instead of 8 (n = 300 10 % faster).
 using Riadok = sablony::Akumulatory<vektory::F8, 0, 8, 12>;
-using Kernely = sablony::Kernely<sablony::CiastocnePripnute<Riadok, 2>, 4, vektory::D4, Riadok>;
+using Kernely = sablony::Kernely<sablony::CiastocnePripnute<Riadok, 2>, 4, vektory::D4, Riadok, 6>;
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
            std::uint32_t vnutorny, std::uint32_t stlpce) {

@@ -114,8 +114,9 @@ MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float 
 // The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
 // rows in blocks of about RIADKOV whose part of the left operand stays in the second-level cache,
 // and the columns in panels of two vectors, each panel's part of the right operand copied into a
-// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of 4
-// rows of a panel keeps its 8 sums in registers; between the parts of the inner dimension a sum
+// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of
+// VYSKA rows of a panel keeps its 2 VYSKA sums in registers (the rest of a block in tiles of 4, 2
+// and 1); between the parts of the inner dimension a sum
 // waits in the result, a double stored and loaded unchanged.
 template <class Vec, std::uint32_t VNUTORNY>
 struct Panel {
@@ -197,10 +198,9 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
   for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
 }
 
-template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV>
+template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV, std::uint32_t VYSKA>
 MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  constexpr std::uint32_t VYSKA = 4;
   using PanelV = Panel<Vec, VNUTORNY>;
   constexpr std::uint32_t SIRKA = PanelV::SIRKA;
   if (vnutorny == 0) {
@@ -222,6 +222,12 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p,
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
         for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        if constexpr (VYSKA > 4) {
+          if (i + 4 <= i1) {
+            dlazdica<Vec, 4>(l, b, v, i, k0, k1);
+            i += 4;
+          }
+        }
         if (i + 2 <= i1) {
           dlazdica<Vec, 2>(l, b, v, i, k0, k1);
           i += 2;
@@ -261,7 +267,7 @@ MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r,
 // Rows of 20 floats in Riadok20 accumulators, RIADKOV20 rows at a time (as many as the registers
 // hold), the rest in Zvysok20 ones; rows of doubles in panels of two Vec; complex rows in the
 // file's own width.
-template <class Riadok20, std::uint32_t RIADKOV20, class Vec, class Zvysok20 = Riadok20>
+template <class Riadok20, std::uint32_t RIADKOV20, class Vec, class Zvysok20 = Riadok20, std::uint32_t VYSKA = 4>
 struct Kernely {
   static void sucin20(const float (*a)[S20], const float (*b)[S20], float (*c)[S20], std::uint32_t riadky,
                       std::uint32_t vnutorny, std::uint32_t stlpce) {
@@ -269,7 +275,7 @@ struct Kernely {
   }
   static void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t stlpce) {
-    sucinPanelmi<Vec, VNUTORNY_BLOK, RIADKOV_BLOKU>(a, b, c, riadky, vnutorny, stlpce);
+    sucinPanelmi<Vec, VNUTORNY_BLOK, RIADKOV_BLOKU, VYSKA>(a, b, c, riadky, vnutorny, stlpce);
   }
   static void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
     sablony::sucinKomplexny(a, b, c, n);
