@@ -6,6 +6,7 @@ on two and on all (taskset)."""
 import json
 import os
 import random
+import shutil
 import statistics
 import subprocess
 import sys
@@ -173,6 +174,7 @@ def print_limits(results):
     print()
     cycle = clock(results)
     limits = widths(results, cycle)
+    LIMITS.update(limits)
     widest = widest_of(limits)
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
@@ -266,18 +268,26 @@ def text_figures(results):
                 seconds(fast) / seconds(limit), bare, t(seconds(limit)).strip()))
 
 
+# Each width's (pair, latency) seconds, as print_limits measured them.
+LIMITS = {}
+
+
 def longest_power(results):
     """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
     ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power times
-    the variants and steps with the fastest."""
+    the variants and steps with the fastest. Its floor: the lowest floor of that step of any
+    width, as many times."""
     steps = variant_steps(results)
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
         rows = -(-20 // min(count, 20))
         step = min(steps[rows].values()) if rows in steps else seconds(results["tesmira_krok_bloku/%d" % rows])
-        print("%-48s %12s %12s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
-                                   t(step * 2147483646)))
+        floor = min(step_floor(LIMITS, w, rows)[1] for w in LIMITS) if LIMITS else None
+        print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
+                                     t(step * 2147483646),
+                                     "  %3.0f %% of the floor (%s)" % (100 * floor / step, t(floor * 2147483646).strip())
+                                     if floor else ""))
     print("(each step timed alone: with every core busy, each may run slower)")
 
 
@@ -304,10 +314,12 @@ def main():
     samples = open(os.path.join(bin_dir, "inputs", "MATICE.TXT"), "rb").read()
     tesmira = os.path.join(bin_dir, "tesmira")
     korvalo = os.path.join(bin_dir, "korvalo")
-    print("%-48s %12s %12s" % ("tesmira, sample, k = 3 (whole process)", "",
-                               t(process_time(tesmira, {"MATICA.TXT": sample}, b"3\n"))))
-    print("%-48s %12s %12s" % ("korvalo, sample, k = 3 (whole process)", "",
-                               t(process_time(korvalo, {"MATICE.TXT": samples}, b"3\n"))))
+    # The floor of a whole run: a process that starts and does nothing, timed the same way.
+    start = process_time(shutil.which("true"), {}, b"")
+    for program, data in ((tesmira, {"MATICA.TXT": sample}), (korvalo, {"MATICE.TXT": samples})):
+        run = process_time(program, data, b"3\n")
+        print("%-48s %12s %12s %7.1fx  (the reference: a process that does nothing)" % (
+            "%s, sample, k = 3 (whole process)" % os.path.basename(program), t(start), t(run), run / start))
     k = 1000000
     plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
     for count in (1, 2, None):
