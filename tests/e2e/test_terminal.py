@@ -101,22 +101,15 @@ class NaTerminali(unittest.TestCase):
                 self.assertEqual(terminal.nastavenia(), terminal.povodne)
 
     def test_a_stopped_wait_gives_the_terminal_back_and_goes_on_after_continue(self):
-        terminal = self.spusti(TESMIRA, MATICA)
-        self.az_caka_na_klaves(terminal)
-        terminal.posli(signal.SIGTSTP)
-        self.cakaj_na_stav(terminal, "T")
-        self.assertEqual(terminal.nastavenia(), terminal.povodne)
-        terminal.posli(signal.SIGCONT)
-        self.cakaj_na_stav(terminal, "S")
-        self.assertEqual(terminal.nastavenia()[3] & SUROVE, 0)
-        terminal.napis(b"k")
-        self.assertEqual(terminal.koniec(), 0)
-        self.assertEqual(terminal.nastavenia(), terminal.povodne)
+        self.zastav_a_pokracuj()
 
     def test_raw_mode_comes_back_after_a_stop_while_the_caller_ignores_sigcont(self):
         # No handler of SIGCONT then (the nohup convention): the stop's own handler must set the
         # raw mode again when the process goes on.
-        terminal = self.spusti(TESMIRA, MATICA, ignorovane=[signal.SIGCONT])
+        self.zastav_a_pokracuj(ignorovane=[signal.SIGCONT])
+
+    def zastav_a_pokracuj(self, ignorovane=()):
+        terminal = self.spusti(TESMIRA, MATICA, ignorovane)
         self.az_caka_na_klaves(terminal)
         terminal.posli(signal.SIGTSTP)
         self.cakaj_na_stav(terminal, "T")

@@ -31,13 +31,18 @@ class WindowsTerminal(unittest.TestCase):
         while terminal.nastavenia()[3] & termios.ICANON and time.monotonic() < do:
             time.sleep(0.05)
 
-    def test_ctrl_c_during_a_long_power_erases_the_progress_line(self):
-        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": subor()})
+    def az_po_vyzvu(self, matica):
+        """tesmira on Wine's console with `matica`, once its console reads the reply."""
+        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": matica})
         self.addCleanup(priecinok.zmaz)
         terminal = Terminal(priecinok.program, priecinok.inde)
         self.addCleanup(terminal.zatvor)
         self.pockaj_na(terminal, b"Exponent=")
         self.cakaj_na_surovy_rezim(terminal)
+        return terminal
+
+    def test_ctrl_c_during_a_long_power_erases_the_progress_line(self):
+        terminal = self.az_po_vyzvu(subor())
         terminal.napis(b"2147483647\r")
         self.pockaj_na(terminal, b"Pocitammocninu:", 60)
         terminal.ticho(0.3)
@@ -51,12 +56,7 @@ class WindowsTerminal(unittest.TestCase):
         self.assertNotIn(b"Pocitam", text(potom.rpartition(b"\r\x1b[K")[2]))
 
     def test_waits_for_one_silent_key(self):
-        priecinok = Priecinok(TESMIRA, {"MATICA.TXT": b"2 2\n1 2\n3 4\n"})
-        self.addCleanup(priecinok.zmaz)
-        terminal = Terminal(priecinok.program, priecinok.inde)
-        self.addCleanup(terminal.zatvor)
-        self.pockaj_na(terminal, b"Exponent=")
-        self.cakaj_na_surovy_rezim(terminal)
+        terminal = self.az_po_vyzvu(b"2 2\n1 2\n3 4\n")
         terminal.napis(b"2\r")
         self.pockaj_na(terminal, b"2-hamocninamaticeAje:7.0010.0015.0022.00")
         terminal.ticho(1.0)
