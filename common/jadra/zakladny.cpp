@@ -11,8 +11,16 @@ namespace zakladny {
 #include "vektory.h"
 #include "sablony.h"
 
-// 2 rows of 5 vectors of four: 10 of the 16 registers.
-using Kernely = sablony::Kernely<sablony::Akumulatory<vektory::F4, 0, 4, 8, 12, 16>, 2, vektory::D2>;
+// 2 rows of 5 vectors of four: 10 of the 16 registers of x86-64, four of the right row's vectors in
+// the rest and its fifth read from memory (all five held left one sum on the stack in the loop over
+// the terms; two-operand code copies the vector it multiplies either way). ARM64's 32 hold all.
+#if defined(__x86_64__)
+constexpr int PRIPNUTYCH = 4;
+#else
+constexpr int PRIPNUTYCH = 5;
+#endif
+using Riadok = sablony::CiastocnePripnute<sablony::Akumulatory<vektory::F4, 0, 4, 8, 12, 16>, PRIPNUTYCH>;
+using Kernely = sablony::Kernely<Riadok, 2, vektory::D2>;
 
 extern const Sada SADA;
 const Sada SADA = {Kernely::sucin20, Kernely::sucin, Kernely::sucinKomplexny};
