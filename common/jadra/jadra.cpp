@@ -1,12 +1,9 @@
 #include "jadra.h"
 
 #include <cstring>
-#include <mutex>
 #include <utility>
-#include <vector>
 
 #include "Sada.h"
-#include "meranie.h"
 
 namespace jadra {
 
@@ -72,8 +69,6 @@ bool spusti(const Kandidat& k) {
   return true;
 }
 
-const Sada& sada(Variant v) { return *KANDIDATI[v].kernely; }
-
 Variant prvyPodporovany() {
   for (Variant v = 0; v < POCET; v++)
     if (podporovany(v)) return v;
@@ -83,30 +78,8 @@ Variant prvyPodporovany() {
 // The chosen candidate and its kernels, set before main runs: a product reads them without a
 // guard of first use.
 Variant zvolenyVariant = prvyPodporovany();
-const Sada* zvolenaSada = &sada(zvolenyVariant);
+const Sada* zvolenaSada = &kernely(zvolenyVariant);
 Volba volbaTestu;
-
-// The kernel each block size of a long power timed fastest, once for the run.
-std::mutex meranieStrazene;
-Sucin20 zmeraneStrazene[21];
-
-// Steps of `riadkov` rows of x with each candidate: the rows that a power's block starts from,
-// each candidate from the same start.
-Sucin20 zmeraj(const std::vector<Variant>& kandidati, const float (*x)[20], std::uint32_t n, std::uint32_t riadkov) {
-  float prva[20][20];
-  float druha[20][20];
-  const std::size_t vitaz = meranie::najrychlejsi(kandidati.size(), [&](std::size_t i, std::uint32_t krokov) {
-    const Sucin20 krok = sada(kandidati[i]).sucin20;
-    std::memcpy(prva, x, sizeof(prva[0]) * riadkov);
-    float(*z)[20] = prva;
-    float(*na)[20] = druha;
-    for (std::uint32_t m = 0; m < krokov; m++) {
-      krok(z, x, na, riadkov, n, n);
-      std::swap(z, na);
-    }
-  });
-  return sada(kandidati[vitaz]).sucin20;
-}
 
 }  // namespace
 
@@ -118,30 +91,19 @@ unsigned sirka(Variant v) { return KANDIDATI[v].sirka; }
 
 Variant zvoleny() { return zvolenyVariant; }
 
+Volba volba() { return volbaTestu; }
+
+const Sada& kernely(Variant v) { return *KANDIDATI[v].kernely; }
+
 Volba zamen(Volba v) {
   zvolenyVariant = v.value_or(prvyPodporovany());
-  zvolenaSada = &sada(zvolenyVariant);
+  zvolenaSada = &kernely(zvolenyVariant);
   return std::exchange(volbaTestu, v);
 }
-
-Sucin20 zvolenySucin20() { return zvolenaSada->sucin20; }
 
 void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
              std::uint32_t stlpce) {
   zvolenaSada->sucin20(a, b, c, riadky, vnutorny, stlpce);
-}
-
-Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t riadkov) {
-  if (volbaTestu || riadkov == 0 || riadkov > 20) return zvolenySucin20();
-  const std::lock_guard<std::mutex> zamok(meranieStrazene);
-  Sucin20& zmerane = zmeraneStrazene[riadkov];
-  if (zmerane == nullptr) {
-    std::vector<Variant> kandidati;
-    for (Variant v = 0; v < POCET; v++)
-      if (podporovany(v)) kandidati.push_back(v);
-    zmerane = zmeraj(kandidati, x, n, riadkov);
-  }
-  return zmerane;
 }
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,

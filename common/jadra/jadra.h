@@ -11,25 +11,15 @@
 
 namespace jadra {
 
+struct Sada;
+
 // ---- the products ----------------------------------------------------------------------------------
 
 // Rows [0, riadky) of c = a * b on rows of 20 floats: every sum runs over `vnutorny` terms and
-// columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b.
-using Sucin20 = void (*)(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky,
-                         std::uint32_t vnutorny, std::uint32_t stlpce);
-// The chosen variant's product.
+// columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b. The
+// chosen candidate's kernel.
 void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
              std::uint32_t stlpce);
-
-// The chosen variant's kernel: a power looks it up once, not at each of its steps.
-Sucin20 zvolenySucin20();
-
-// The kernel for the steps of a long power of the n x n matrix x whose threads take blocks of at
-// most `riadkov` rows: for a few rows the widest variant is not always the fastest (a 512-bit add
-// can have the longer latency), so the first such power of each block size times every supported
-// variant on steps of its own rows, for about a millisecond, and keeps the fastest for the rest
-// of the run. A variant that a test chose is used without timing.
-Sucin20 sucin20PreMocninu(const float (*x)[20], std::uint32_t n, std::uint32_t riadkov);
 
 // Rows [0, riadky) of c = a * b for doubles given by their row pointers: a is riadky x vnutorny,
 // b vnutorny x stlpce.
@@ -77,11 +67,15 @@ unsigned sirka(Variant v);
 Variant zvoleny();
 
 // What a test chose: one candidate for every product and every power's steps, or none (the first
-// supported for products, the timed choice for a long power's steps).
+// supported, or the planner's choice for long work).
 using Volba = std::optional<Variant>;
+Volba volba();
 
 // Makes the products and powers follow `v`, which must be supported; returns the choice it
 // replaced.
 Volba zamen(Volba v);
+
+// A candidate's kernels, for the planner, which times them and then runs the fastest.
+const Sada& kernely(Variant v);
 
 }  // namespace jadra

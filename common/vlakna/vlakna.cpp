@@ -21,8 +21,10 @@ std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   return nasycene::krat(nasycene::krat(r, v), s);
 }
 
+bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
+
 unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) {
-  if (cena < nastavenie.prah || riadkov < 2) return 1;
+  if (!dlha(cena) || riadkov < 2) return 1;
   const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
   return std::max(1u, std::min<unsigned>(procesorov, riadkov));
 }

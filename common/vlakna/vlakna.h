@@ -17,6 +17,10 @@ constexpr std::uint64_t PRAH = std::uint64_t{120} << 20;
 // The multiply-adds of an r x v times v x s product, saturated at UINT64_MAX.
 std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
+// Whether `cena` multiply-adds are long work, which runs on threads and first plans its kernel:
+// from PRAH on, or from what a test set.
+bool dlha(std::uint64_t cena);
+
 // How many threads `cena` multiply-adds over `riadkov` rows use: one for short work, otherwise
 // the processors the process may run on (or what a test set), never more than rows.
 unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov);

@@ -8,7 +8,9 @@
 
 #include "Pracovna.h"
 #include "Priebeh.h"
+#include "jadra/Sada.h"
 #include "jadra/jadra.h"
+#include "planovac.h"
 #include "postupnost.h"
 #include "vlakna/nasycene.h"
 #include "vlakna/vlakna.h"
@@ -44,12 +46,29 @@ constexpr std::uint32_t PRACOVNYCH = 3;
 static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) + sizeof(void*),
               "the estimate of memory counts every work matrix of a block");
 
+// The kernel of a long power's steps (planovac.h): a trial of a candidate runs on each block's own
+// rows, from the rows x_1 into a work matrix that every step writes before it reads it.
+template <class Prvok, class Skus>
+jadra::Variant planuj(planovac::Praca praca, std::uint32_t n, const std::vector<vlakna::Blok>& bloky,
+                      const std::vector<std::unique_ptr<Pracovne<Prvok>>>& pracovne, Skus skus) {
+  return planovac::zvol(praca, bloky.front().pocet, n, bloky.size(),
+                        [&](jadra::Variant v, std::size_t b, std::uint32_t opakovani) {
+                          Pracovne<Prvok>& p = *pracovne[b];
+                          for (std::uint32_t m = 0; m < opakovani; m++) skus(v, p.bezny, p.volny, bloky[b].pocet);
+                        });
+}
+
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
-// into y's rows. `krok(P, V, riadkov)` sets V = P * x for work matrices of `riadkov` rows. Every
-// work matrix is made before any thread starts, so the threads only compute.
-template <class Prvok, class Krok>
+// into y's rows. `krok(v, P, V, riadkov)` sets V = P * x with candidate v for work matrices of
+// `riadkov` rows, and `skus` runs what a trial of v times (planovac.h): long work first plans its
+// kernel on the blocks' own rows. Every work matrix is made before any thread starts, so the
+// threads only compute.
+template <class Prvok, class Krok, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
-               const std::vector<vlakna::Blok>& bloky, Krok krok) {
+               planovac::Praca praca, Krok krok, Skus skus) {
+  const std::uint64_t cena = nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
+  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, n);
+  if (bloky.empty()) return;  // no rows
   std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
   pracovne.reserve(bloky.size());
   for (const vlakna::Blok& blok : bloky) {
@@ -57,12 +76,14 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
     for (std::uint32_t i = 0; i < blok.pocet; i++)
       std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
   }
+  const jadra::Variant variant = vlakna::dlha(cena) ? planuj(praca, n, bloky, pracovne, skus) : jadra::zvoleny();
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k,
-        [&krok, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(P, V, riadkov); }, hlasenie);
+        [&krok, variant, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(variant, P, V, riadkov); },
+        hlasenie);
   };
   if (bloky.size() == 1) {
     Priebeh priebeh(k, vlakna::cenaSucinu(n, n, n));
@@ -91,39 +112,35 @@ void jednotkova(Riadky y, std::uint32_t n) {
   for (std::uint32_t i = 0; i < n; i++) y[i][i] = 1;
 }
 
-std::uint64_t cenaMocniny(std::uint32_t n, std::int64_t k) {
-  return nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
-}
-
 }  // namespace
 
 void umocni(const float (*x)[20], std::uint32_t n, std::int64_t k, float (*y)[20]) {
   if (k == 0) return jednotkova(y, n);
-  const std::uint64_t cena = cenaMocniny(n, k);
-  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, n);
-  // A long power first times the step kernels on its own rows, in the blocks its threads take.
-  const jadra::Sucin20 sucin =
-      cena >= vlakna::PRAH ? jadra::sucin20PreMocninu(x, n, bloky.front().pocet) : jadra::zvolenySucin20();
   const float* riadkyX[20];
   float* riadkyY[20];
   for (std::uint32_t i = 0; i < n; i++) {
     riadkyX[i] = x[i];
     riadkyY[i] = y[i];
   }
-  // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them.
+  // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. A trial
+  // is a step itself, a fraction of a microsecond.
   const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[20]>(p); };
-  poBlokoch<float>(riadkyX, n, 20, k, riadkyY, bloky,
-                   [&](const Pracovna<float>& P, Pracovna<float>& V, std::uint32_t riadkov) {
-                     sucin(ako20(P.data()), x, ako20(V.data()), riadkov, n, n);
-                   });
+  const auto krok = [&](jadra::Variant v, const Pracovna<float>& P, Pracovna<float>& V, std::uint32_t riadkov) {
+    jadra::kernely(v).sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n);
+  };
+  poBlokoch<float>(riadkyX, n, 20, k, riadkyY, planovac::Praca::kroky20, krok, krok);
 }
 
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {
   if (k == 0) return jednotkova(y, n);
-  poBlokoch<double>(x, n, n, k, y, vlakna::rozdelPre(cenaMocniny(n, k), n),
-                    [&](const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-                      jadra::sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
-                    });
+  poBlokoch<double>(
+      x, n, n, k, y, planovac::Praca::sucin,
+      [&](jadra::Variant v, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
+        jadra::kernely(v).sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      },
+      [&](jadra::Variant v, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
+        planovac::skusSucin(v, P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      });
 }
 
 // Every allocation of poBlokoch and of the threads for blocks of one row each, the most blocks n

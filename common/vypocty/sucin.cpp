@@ -1,16 +1,37 @@
 #include "sucin.h"
 
+#include "jadra/Sada.h"
+#include "planovac.h"
 #include "vlakna/nasycene.h"
 #include "vlakna/vlakna.h"
 
 namespace vypocty {
 
+namespace {
+
+// The kernel of a long product (planovac.h): a trial writes the first rows of each block, which the
+// product then writes again.
+jadra::Variant planuj(const double* const* a, const double* const* b, double* const* c, std::uint32_t v,
+                      std::uint32_t s, const std::vector<vlakna::Blok>& bloky) {
+  return planovac::zvol(planovac::Praca::sucin, bloky.front().pocet, s, bloky.size(),
+                        [&](jadra::Variant kandidat, std::size_t i, std::uint32_t opakovani) {
+                          const vlakna::Blok& blok = bloky[i];
+                          for (std::uint32_t m = 0; m < opakovani; m++)
+                            planovac::skusSucin(kandidat, a + blok.od, b, c + blok.od, blok.pocet, v, s);
+                        });
+}
+
+}  // namespace
+
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
-  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(vlakna::cenaSucinu(r, v, s), r);
+  const std::uint64_t cena = vlakna::cenaSucinu(r, v, s);
+  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, r);
+  if (bloky.empty()) return;  // no rows
+  const jadra::Sada& kernely = jadra::kernely(vlakna::dlha(cena) ? planuj(a, b, c, v, s, bloky) : jadra::zvoleny());
   vlakna::spusti(bloky.size(), [&](std::size_t i) {
     const vlakna::Blok& blok = bloky[i];
-    jadra::sucin(a + blok.od, b, c + blok.od, blok.pocet, v, s);
+    kernely.sucin(a + blok.od, b, c + blok.od, blok.pocet, v, s);
   });
 }
 

@@ -1,0 +1,83 @@
+#include "planovac.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "jadra/Sada.h"
+#include "meranie.h"
+#include "vlakna/vlakna.h"
+
+namespace vypocty {
+namespace planovac {
+
+namespace {
+
+constexpr std::uint32_t SKUSKA_RIADKOV = 12;  // 4, 6 and 12 rows: every candidate's tiles
+constexpr std::uint32_t SKUSKA_CLENOV = jadra::VNUTORNY_BLOK;
+constexpr std::uint32_t SKUSKA_STLPCOV = 128;
+
+// Bit lengths of 32-bit sizes: 0 to 32.
+constexpr std::uint32_t DLZOK = 33;
+std::uint32_t dlzka(std::uint32_t x) {
+  std::uint32_t bitov = 0;
+  for (; x != 0; x >>= 1) bitov++;
+  return bitov;
+}
+
+// What was planned, as the variant + 1 (0: not yet), in fixed tables: planning allocates nothing
+// beyond the threads of its trials, which the run's own threads then reuse in the estimate.
+std::mutex strazca;
+std::uint8_t kroky20[21];
+std::uint8_t suciny[DLZOK][DLZOK];
+static_assert(jadra::POCET_VARIANTOV < 255, "a variant + 1 fits the tables");
+
+std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
+  if (praca == Praca::kroky20) return kroky20[std::min(riadkov, 20u)];
+  return suciny[dlzka(riadkov)][dlzka(stlpcov)];
+}
+
+// Every block's thread times every candidate at once; a candidate's time is its slowest block's,
+// since the run ends with the last block.
+jadra::Variant zmeraj(const jadra::Variant* kandidati, std::size_t pocet, std::size_t blokov, Skuska skus) {
+  double najhorsi[jadra::POCET_VARIANTOV] = {};
+  std::mutex zlucenie;
+  vlakna::spusti(blokov, [&](std::size_t b) {
+    double sekund[jadra::POCET_VARIANTOV];
+    meranie::casy(
+        pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund);
+    const std::lock_guard<std::mutex> zamok(zlucenie);
+    for (std::size_t i = 0; i < pocet; i++) najhorsi[i] = std::max(najhorsi[i], sekund[i]);
+  });
+  return kandidati[meranie::vyber(najhorsi, pocet)];
+}
+
+}  // namespace
+
+jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov, Skuska skus) {
+  if (const jadra::Volba test = jadra::volba()) return *test;
+  jadra::Variant kandidati[jadra::POCET_VARIANTOV];
+  std::size_t pocet = 0;
+  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
+    if (jadra::podporovany(v)) kandidati[pocet++] = v;
+  if (pocet < 2) return jadra::zvoleny();
+  const std::lock_guard<std::mutex> zamok(strazca);
+  std::uint8_t& zvoleny = plan(praca, riadkov, stlpcov);
+  if (zvoleny == 0) zvoleny = static_cast<std::uint8_t>(zmeraj(kandidati, pocet, blokov, skus) + 1);
+  return zvoleny - 1;
+}
+
+void skusSucin(jadra::Variant variant, const double* const* a, const double* const* b, double* const* c,
+               std::uint32_t r, std::uint32_t v, std::uint32_t s) {
+  jadra::kernely(variant).sucin(a, b, c, std::min(r, SKUSKA_RIADKOV), std::min(v, SKUSKA_CLENOV),
+                                std::min(s, SKUSKA_STLPCOV));
+}
+
+void zabudni() {
+  const std::lock_guard<std::mutex> zamok(strazca);
+  std::memset(kroky20, 0, sizeof kroky20);
+  std::memset(suciny, 0, sizeof suciny);
+}
+
+}  // namespace planovac
+}  // namespace vypocty
