@@ -11,6 +11,7 @@
 #include "vzorky.h"
 #include "jadra/jadra.h"
 #include "vlakna/vlakna.h"
+#include "vypocty/planovac.h"
 #include "obycajny.h"
 #include "strop.h"
 
@@ -196,6 +197,17 @@ void korvaloSucinVlakna(benchmark::State& stav) {
   stav.SetLabel("odhad:korvalo_sucin/rychly/" + std::to_string(n) + "*1");
 }
 BENCHMARK(korvaloSucinVlakna)->Name("korvalo_sucin_vlakna/rychly")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same with its plan forgotten before each product: what planning adds to a run's first.
+void korvaloSucinPlanovany(benchmark::State& stav) {
+  const auto n = static_cast<std::uint32_t>(stav.range(0));
+  const Realna a(vzorky::ortogonalna(n, 4), n);
+  for (auto _ : stav) {
+    vypocty::planovac::zabudni();
+    benchmark::DoNotOptimize(a * a);
+  }
+}
+BENCHMARK(korvaloSucinPlanovany)->Name("korvalo_sucin_vlakna/planovany")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // k - 1 products per power: 2000 at n = 20, 20 at 100, 4 at 300.
 std::int32_t exponentPre(std::uint32_t n) { return n == 20 ? 2001 : n == 100 ? 21 : 5; }

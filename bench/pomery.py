@@ -2,7 +2,8 @@
 """Runs the benchmarks and prints each figure as a ratio against the straightforward reference
 measured in the same run, the tesmira product against the plain fixed-size loop, every product
 against the machine's measured limit; then times both programs as whole processes on one core,
-on two and on all (taskset)."""
+on two and on all (taskset). Usage: pomery.py bin-folder [--longest]; with --longest it also
+runs the longest power twice beside its estimates (about three minutes on 15 cores)."""
 import json
 import os
 import random
@@ -254,11 +255,13 @@ def variant_steps(results):
 def text_figures(results):
     """korvalo's reading and printing of a million numbers against the bare conversions, which
     know no stream rules: the limit of what the rules can cost."""
-    fast, stream = results.get("korvalo_citanie_nuly/rychly"), results.get("korvalo_citanie_nuly/referencia")
-    if fast and stream:
-        print("%-62s %12s  %.2fx the stream's extraction (%s)" % (
-            "korvalo reading a token of 10^7 leading zeros", t(seconds(fast)), seconds(fast) / seconds(stream),
-            t(seconds(stream)).strip()))
+    for arg, what in ((0, "10^7 leading zeros"), (1, "a point and 10^7 digits")):
+        fast = results.get("korvalo_citanie_tokenu/rychly/%d" % arg)
+        stream = results.get("korvalo_citanie_tokenu/referencia/%d" % arg)
+        if fast and stream:
+            print("%-62s %12s  %.2fx the stream's extraction (%s)" % (
+                "korvalo reading a token of " + what, t(seconds(fast)), seconds(fast) / seconds(stream),
+                t(seconds(stream)).strip()))
     for what, bare in (("citanie", "from_chars"), ("tlac", "to_chars")):
         fast = results.get("korvalo_%s_10^6/rychly" % what)
         limit = results.get("korvalo_%s_10^6/%s" % (what, bare))
@@ -272,12 +275,20 @@ def text_figures(results):
 LIMITS = {}
 
 
-def longest_power(results):
+LONGEST = 2147483647
+SCALED = 10 ** 7
+
+
+def longest_power(results, tesmira):
     """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
-    ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power times
-    the variants and steps with the fastest. Its floor: the lowest floor of that step of any
-    width, as many times."""
+    ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power plans
+    its kernel and steps with the fastest. Its floor: the lowest floor of that step of any width,
+    as many times. From the step timed alone, for a few core counts; then on every core from the
+    whole program at k = 10^7, scaled, which has the threads, the cycle search and the load that
+    every busy core puts on the others (the step alone read 25 % low on a Zen 3). Returns that
+    estimate."""
     steps = variant_steps(results)
+    floor = None
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
@@ -285,14 +296,68 @@ def longest_power(results):
         step = min(steps[rows].values()) if rows in steps else seconds(results["tesmira_krok_bloku/%d" % rows])
         floor = min(step_floor(LIMITS, w, rows)[1] for w in LIMITS) if LIMITS else None
         print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
-                                     t(step * 2147483646),
-                                     "  %3.0f %% of the floor (%s)" % (100 * floor / step, t(floor * 2147483646).strip())
-                                     if floor else ""))
-    print("(each step timed alone: with every core busy, each may run slower)")
+                                     t(step * (LONGEST - 1)), of_floor(step, floor)))
+    run = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=3)
+    estimate = run * (LONGEST - 1) / (SCALED - 1)
+    print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, all cores (k = 10^7)", "", t(estimate),
+                                 of_floor(estimate / (LONGEST - 1), floor)))
+    return estimate
+
+
+def of_floor(step, floor):
+    return "  %3.0f %% of the floor (%s)" % (100 * floor / step, t(floor * (LONGEST - 1)).strip()) if floor else ""
+
+
+def measured_longest(tesmira, estimate, runs=2):
+    """The longest power itself, `runs` times, each after a new estimate (paired): how far the
+    estimates are from the runs."""
+    pairs = [(estimate, process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % LONGEST, repeat=1))]
+    for _ in range(runs - 1):
+        again = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=3) * (LONGEST - 1) / (SCALED - 1)
+        pairs.append((again, process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % LONGEST, repeat=1)))
+    for guess, run in pairs:
+        print("%-48s %12s %12s  the estimate %+.0f %%" % ("tesmira, dense, k = 2147483647, all cores, measured",
+                                                           t(guess), t(run), 100 * (guess - run) / run))
+    runs_only = [run for _, run in pairs]
+    print("measured runs: %s to %s (spread %.0f %%)" % (t(min(runs_only)).strip(), t(max(runs_only)).strip(),
+                                                        100 * (max(runs_only) - min(runs_only)) / min(runs_only)))
+
+
+def korvalo_runs(korvalo, results):
+    """korvalo as a whole process: k - 1 products of its power and two more (* and *=) of the real
+    matrix, against as many products of the plain loops (the n = 300 one measured, n = 1000 from it
+    by n^3) and against the limit of the widest width on the cores it runs on (reading and printing
+    not counted)."""
+    if not LIMITS:
+        return
+    widest = widest_of(LIMITS)
+    plain = seconds(results["korvalo_sucin/referencia/300"])
+    for n, k in ((300, 60), (1000, 2)):
+        products = k - 1 + 2
+        reference = products * plain * (n / 300) ** 3
+        for count in (1, None):
+            cores = 1 if count == 1 else len(allowed())
+            run = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=count)
+            limit = products * product_limit(LIMITS, widest, n, cores)
+            print("%-48s %12s %12s %7.1fx  %3.0f %% of the products' limit (%s)" % (
+                "korvalo, n = %d, k = %d, %s (whole process)" % (n, k, "all cores" if count is None else "1 core"),
+                t(reference), t(run), reference / run, 100 * limit / run, t(limit).strip()))
+    print("(the reference: the plain loops' products, one core)")
+
+
+def planning(results):
+    """What planning costs: a product of korvalo's on every core whose plan is forgotten before
+    each, against the same product planned once."""
+    fresh = results.get("korvalo_sucin_vlakna/planovany/1000/real_time")
+    planned = results.get("korvalo_sucin_vlakna/rychly/1000/real_time")
+    if fresh and planned:
+        print("%-48s %12s %12s  planning %s" % ("korvalo product n = 1000, all cores, planned each time",
+                                              t(seconds(planned)), t(seconds(fresh)),
+                                              t(seconds(fresh) - seconds(planned)).strip()))
 
 
 def main():
-    bin_dir = sys.argv[1]
+    bin_dir = sys.argv[1]  # then --longest: also run the longest power, twice
     bench = os.path.join(bin_dir, "bench")
     results = benchmarks(bench, "-^(strop|hodiny)/|" + THREADED)
     results.update(benchmarks(bench, THREADED, None))
@@ -327,12 +392,11 @@ def main():
         print("%-48s %12s %12s %7.1fx" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
             plain / dense))
-    longest_power(results)
-    for n, k in ((300, 60), (1000, 2)):
-        for count in (1, None):
-            cas = process_time(korvalo, {"MATICE.TXT": korvalo_input(n)}, b"%d\n" % k, repeat=1, cores=count)
-            print("%-48s %12s %12s" % ("korvalo, n = %d, k = %d, %s (whole process)" % (
-                n, k, "all cores" if count is None else "1 core"), "", t(cas)))
+    estimate = longest_power(results, tesmira)
+    if "--longest" in sys.argv:
+        measured_longest(tesmira, estimate)
+    korvalo_runs(korvalo, results)
+    planning(results)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -99,27 +100,42 @@ class PoCastiach : public std::streambuf {
   std::size_t dalsi_ = 0;
 };
 
-// One token of ten million leading zeros and a 1: it crosses the end of the buffer many times,
-// so the reader takes it a character at a time.
+// One token of ten million characters: it crosses the end of the buffer many times, so the reader
+// takes it a character at a time. Leading zeros and a 1, which the stream keeps one of; a point
+// and ten million digits, which it keeps all of.
+const std::string& token(int druh) {
+  static const std::string nuly = std::string(10000000, '0') + "1 ";
+  static const std::string cifry = [] {
+    std::string t = "0.";
+    for (int i = 0; i < 10000000; i++) t += static_cast<char>('1' + i % 9);
+    return t + " ";
+  }();
+  return druh == 0 ? nuly : cifry;
+}
+
 template <class Citaj>
-void citanieNul(benchmark::State& stav, Citaj citaj) {
-  static std::string text = std::string(10000000, '0') + "1 ";
+void citanieTokenu(benchmark::State& stav, Citaj citaj) {
+  std::string text = token(static_cast<int>(stav.range(0)));
+  // The digits past the 60th change no bit of the value.
+  const double ocakavana = stav.range(0) == 0 ? 1.0 : std::strtod(text.substr(0, 60).c_str(), nullptr);
   for (auto _ : stav) {
     PoCastiach zdroj(text);
     std::istream in(&zdroj);
     double x = 0;
     citaj(in, x);
-    if (x != 1.0) stav.SkipWithError("the token is not 1");
+    if (x != ocakavana) stav.SkipWithError("the token read another value");
   }
 }
 
-void citanieNulReferencia(benchmark::State& stav) { citanieNul(stav, [](std::istream& in, double& x) { in >> x; }); }
-BENCHMARK(citanieNulReferencia)->Name("korvalo_citanie_nuly/referencia")->Unit(benchmark::kMillisecond);
-
-void citanieNulRychle(benchmark::State& stav) {
-  citanieNul(stav, [](std::istream& in, double& x) { citanie::Citac(in).cislo(x); });
+void citanieTokenuReferencia(benchmark::State& stav) {
+  citanieTokenu(stav, [](std::istream& in, double& x) { in >> x; });
 }
-BENCHMARK(citanieNulRychle)->Name("korvalo_citanie_nuly/rychly")->Unit(benchmark::kMillisecond);
+BENCHMARK(citanieTokenuReferencia)->Name("korvalo_citanie_tokenu/referencia")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void citanieTokenuRychle(benchmark::State& stav) {
+  citanieTokenu(stav, [](std::istream& in, double& x) { citanie::Citac(in).cislo(x); });
+}
+BENCHMARK(citanieTokenuRychle)->Name("korvalo_citanie_tokenu/rychly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 template <class Riadok>
 void tlac(benchmark::State& stav, Riadok riadok) {

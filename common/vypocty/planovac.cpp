@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t SKUSKA_RIADKOV = 12;  // 4, 6 and 12 rows: every candidate's tiles
 constexpr std::uint32_t SKUSKA_CLENOV = jadra::VNUTORNY_BLOK;
-constexpr std::uint32_t SKUSKA_STLPCOV = 128;
+constexpr std::uint32_t SKUSKA_STLPCOV = 64;
 
 // Bit lengths of 32-bit sizes: 0 to 32.
 constexpr std::uint32_t DLZOK = 33;

@@ -216,7 +216,7 @@ void porovnaj(const Husta<double>& vysledok, const Husta<double>& ocakavana) {
 }
 
 TEST_P(NaPlanovanom, KorvalosProductMatchesTheStraightforwardLoops) {
-  constexpr std::uint32_t N = 150;  // two trials' rows in a block of 18 or more, 128 columns of 150
+  constexpr std::uint32_t N = 150;  // two trials' rows in a block of 18 or more, 64 columns of 150
   const Husta<double> a = nahodna(N, 1);
   const Husta<double> b = nahodna(N, 2);
   Husta<double> ocakavana(N);
