@@ -218,8 +218,9 @@ def product_limit(limits, width, n, cores=1):
 
 def blas(results, limits, widest):
     """korvalo's product beside OpenBLAS's dgemm (where the bench has it), each against the limit of
-    the widest unit: one thread, and all the cores the process may use, whose limit is one core's
-    divided among them."""
+    its own mix of instructions in the widest unit (multiply then add for ours, fused for dgemm):
+    one thread, and all the cores the process may use, whose limit is one core's divided among
+    them."""
     cores = len(allowed())
     for ours, theirs, n, count in (("korvalo_sucin/rychly/300", "korvalo_sucin/openblas/300", 300, 1),
                                    ("korvalo_sucin/rychly/1000", "korvalo_sucin/openblas/1000", 1000, 1),
@@ -231,7 +232,19 @@ def blas(results, limits, widest):
         where = "one thread" if count == 1 else "%d threads" % count
         if count > 1:  # the one-thread products are above
             share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
-        share("OpenBLAS dgemm n = %d, %s (fused multiply-adds)" % (n, where), seconds(results[theirs]), limit)
+        fused = fused_limit(results, n, count)
+        share("OpenBLAS dgemm n = %d, %s (%s)" % (n, where, fused[0] if fused else "fused; no rate, the unfused"),
+              seconds(results[theirs]), fused[1] if fused else limit)
+
+
+def fused_limit(results, n, cores):
+    """dgemm's own limit: n^3 fused multiply-adds of doubles in the widest vectors that the
+    processor fuses, the work shared among `cores`; None where the bench has no such rate."""
+    for bits in (512, 256):
+        rate = results.get("strop/fma%d/pary" % bits)
+        if rate:
+            return "fused, %d-bit" % bits, n ** 3 / (bits // 64) * rate["cas"] / cores
+    return None
 
 
 def step_floor(limits, width, rows):
@@ -288,24 +301,29 @@ def longest_power(results, tesmira):
     every busy core puts on the others (the step alone read 25 % low on a Zen 3). Returns that
     estimate."""
     steps = variant_steps(results)
-    floor = None
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
         rows = -(-20 // min(count, 20))
         step = min(steps[rows].values()) if rows in steps else seconds(results["tesmira_krok_bloku/%d" % rows])
-        floor = min(step_floor(LIMITS, w, rows)[1] for w in LIMITS) if LIMITS else None
+        floor = step_floor_any(rows)
         print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
                                      t(step * (LONGEST - 1)), of_floor(step, floor)))
     run = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=3)
     estimate = run * (LONGEST - 1) / (SCALED - 1)
+    rows = -(-20 // min(len(allowed()), 20))
     print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, all cores (k = 10^7)", "", t(estimate),
-                                 of_floor(estimate / (LONGEST - 1), floor)))
+                                 of_floor(estimate / (LONGEST - 1), step_floor_any(rows))))
     return estimate
 
 
+def step_floor_any(rows):
+    """The lowest floor of a step of `rows` rows of any width the processor runs."""
+    return min(step_floor(LIMITS, w, rows)[1] for w in LIMITS)
+
+
 def of_floor(step, floor):
-    return "  %3.0f %% of the floor (%s)" % (100 * floor / step, t(floor * (LONGEST - 1)).strip()) if floor else ""
+    return "  %3.0f %% of the floor (%s)" % (100 * floor / step, t(floor * (LONGEST - 1)).strip())
 
 
 def measured_longest(tesmira, estimate, runs=2):
@@ -367,6 +385,8 @@ def main():
         results.update(benchmarks(blas, "-" + THREADED))
         results.update(benchmarks(blas, THREADED, None))
     results.update(limits(os.path.join(bin_dir, "bench")))
+    if os.path.exists(blas):
+        results.update(limits(blas))
     print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
     if allocations:
@@ -389,9 +409,10 @@ def main():
     plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
     for count in (1, 2, None):
         dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=count)
-        print("%-48s %12s %12s %7.1fx" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
+        floor = step_floor_any(-(-20 // min(count or len(allowed()), 20))) * (k - 1)
+        print("%-48s %12s %12s %7.1fx  %3.0f %% of the floor (%s)" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
-            plain / dense))
+            plain / dense, 100 * floor / dense, t(floor).strip()))
     estimate = longest_power(results, tesmira)
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)

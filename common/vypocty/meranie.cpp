@@ -10,7 +10,7 @@ namespace {
 
 using Hodiny = std::chrono::steady_clock;
 
-constexpr auto DOSTATOCNE = std::chrono::microseconds(100);
+constexpr auto DOSTATOCNE = std::chrono::microseconds(40);
 constexpr std::uint32_t NAJVIAC_OPAKOVANI = std::uint32_t{1} << 20;
 constexpr int KOL = 3;
 

@@ -1,8 +1,11 @@
 #include "planovac.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "jadra/Sada.h"
 #include "meranie.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr std::uint32_t SKUSKA_RIADKOV = 12;  // 4, 6 and 12 rows: every candidate's tiles
 constexpr std::uint32_t SKUSKA_CLENOV = jadra::VNUTORNY_BLOK;
 constexpr std::uint32_t SKUSKA_STLPCOV = 64;
+constexpr auto CAKANIE_NA_VSETKY = std::chrono::milliseconds(5);
 
 // Bit lengths of 32-bit sizes: 0 to 32.
 constexpr std::uint32_t DLZOK = 33;
@@ -37,19 +41,27 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
   return suciny[dlzka(riadkov)][dlzka(stlpcov)];
 }
 
-// Every block's thread times every candidate at once; a candidate's time is its slowest block's,
-// since the run ends with the last block.
+// Every block's thread times every candidate at once, each starting when all have started (or
+// after a few milliseconds, where the system ran a block on the calling thread), so that every
+// round meets the load of the whole run: times taken while threads were still being started ran
+// up to half as long. A candidate counts with the sum of its blocks' times: one block's time under
+// that load moves by a fifth from one round to the next, and the slowest of fifteen picked the
+// candidate whose round was unluckiest.
 jadra::Variant zmeraj(const jadra::Variant* kandidati, std::size_t pocet, std::size_t blokov, Skuska skus) {
-  double najhorsi[jadra::POCET_VARIANTOV] = {};
+  double spolu[jadra::POCET_VARIANTOV] = {};
   std::mutex zlucenie;
+  std::atomic<std::size_t> zacate{0};
   vlakna::spusti(blokov, [&](std::size_t b) {
+    zacate.fetch_add(1);
+    const auto dokedy = std::chrono::steady_clock::now() + CAKANIE_NA_VSETKY;
+    while (zacate.load() < blokov && std::chrono::steady_clock::now() < dokedy) std::this_thread::yield();
     double sekund[jadra::POCET_VARIANTOV];
     meranie::casy(
         pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund);
     const std::lock_guard<std::mutex> zamok(zlucenie);
-    for (std::size_t i = 0; i < pocet; i++) najhorsi[i] = std::max(najhorsi[i], sekund[i]);
+    for (std::size_t i = 0; i < pocet; i++) spolu[i] += sekund[i];
   });
-  return kandidati[meranie::vyber(najhorsi, pocet)];
+  return kandidati[meranie::vyber(spolu, pocet)];
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
 
 // The candidate for work of `riadkov` rows a block (the largest block) and `stlpcov` columns on
 // `blokov` blocks: what a test chose; the preferred one (jadra::zvoleny) where it is the only one
-// supported; otherwise what the first such work of the run timed fastest on its slowest block,
-// the preferred within meranie::REZERVA of it (about a millisecond: three rounds of every
-// candidate, each round a tenth of one).
+// supported; otherwise what the first such work of the run timed fastest over all its blocks, the
+// preferred within meranie::REZERVA of it (about a millisecond: three rounds of every candidate,
+// each a few tens of microseconds, after the threads have started).
 jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov, Skuska skus);
 
 // The product that a trial of a product's candidate runs: of rows [0, r) of c = a * b (a r x v,

@@ -1,5 +1,5 @@
 // The planner that picks the kernel of long work: timing on one thread, the choice over the blocks'
-// threads (the fastest on its slowest block; the preferred within the margin), a test's choice
+// threads (the fastest over all its blocks; the preferred within the margin), a test's choice
 // followed, one plan per class, and long work on the planned kernel giving the straightforward bits.
 #include "vypocty/planovac.h"
 
@@ -135,9 +135,9 @@ TEST_F(Planovac, TheFastestCandidateWinsOnEveryBlockAtOnce) {
   }
 }
 
-// The run ends with its slowest block: a candidate fast on one block and slow on another loses
+// A candidate counts with every block: one fast on the first block and slow on the second loses
 // to one that is even on both.
-TEST_F(Planovac, ACandidateCountsWithItsSlowestBlock) {
+TEST_F(Planovac, ACandidateCountsWithEveryBlock) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
