@@ -32,7 +32,7 @@ ARM_PRIKAZY = cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64
 ARM_BALIKY = cmake make python3 g++-aarch64-linux-gnu qemu-user googletest
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
+        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
 
 all: build
 
@@ -51,6 +51,7 @@ help:
 	@echo "make fuzz-long    the same with half an hour for each fuzz target"
 	@echo "make fuzz-corpus  fold what the fuzz runs found into the seed corpora in tests/fuzz/corpus"
 	@echo "make bench        benchmarks of the products and powers"
+	@echo "make bench-longest the same, then the longest power (k = 2147483647) twice beside its estimates"
 	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make mapa         draw docs/triedy.svg, the map of the classes, from docs/triedy.dot (Graphviz)"
@@ -136,6 +137,11 @@ bench:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
 	$(call postav,bench)
 	python3 bench/pomery.py build-bench/bin
+
+bench-longest:
+	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
+	$(call postav,bench)
+	python3 bench/pomery.py build-bench/bin --longest
 
 # The progress line's cost under Wine on a slow console (a pseudo-terminal against redirected stderr).
 bench-wine: windows-test

@@ -292,7 +292,7 @@ LONGEST = 2147483647
 SCALED = 10 ** 7
 
 
-def longest_power(results, tesmira):
+def longest_power(results, tesmira, bench):
     """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
     ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power plans
     its kernel and steps with the fastest. Its floor: the lowest floor of that step of any width,
@@ -314,7 +314,25 @@ def longest_power(results, tesmira):
     rows = -(-20 // min(len(allowed()), 20))
     print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, all cores (k = 10^7)", "", t(estimate),
                                  of_floor(estimate / (LONGEST - 1), step_floor_any(rows))))
+    widest, loaded = loaded_pair_time(bench)
+    alone = LIMITS[widest][0]
+    pipes = rows * 20 * vectors_per_row(widest) * loaded
+    floor = max(pipes, 20 * LIMITS[widest][1])
+    print("%s pairs with every core busy: %.2fx the time alone (median core); the floor on all cores then:%s" % (
+        widest, loaded / alone, of_floor(estimate / (LONGEST - 1), floor)))
     return estimate
+
+
+def loaded_pair_time(bench):
+    """The pair rate of the widest width with a copy of its loop on every core the process may use
+    at once, the median core's: where cores share their pipes (a virtual machine's processors on
+    the two threads of one core) the floor of a run on all of them is that much higher."""
+    widest = widest_of(LIMITS)
+    command = ["--benchmark_filter=^strop/%s/pary$" % widest, "--benchmark_format=json", "--benchmark_min_time=0.5"]
+    copies = [subprocess.Popen(["taskset", "-c", str(c), bench] + command, stdout=subprocess.PIPE, text=True)
+              for c in allowed()]
+    times = [json.loads(p.communicate()[0])["benchmarks"][0]["cas"] for p in copies]
+    return widest, statistics.median(times)
 
 
 def step_floor_any(rows):
@@ -413,7 +431,7 @@ def main():
         print("%-48s %12s %12s %7.1fx  %3.0f %% of the floor (%s)" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
             plain / dense, 100 * floor / dense, t(floor).strip()))
-    estimate = longest_power(results, tesmira)
+    estimate = longest_power(results, tesmira, bench)
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)
     korvalo_runs(korvalo, results)

@@ -44,12 +44,16 @@ def functions(objdump, obj):
 
 def innermost_loops(body):
     """The address ranges of the loops that contain no other loop: a branch back to an earlier
-    address closes a loop from there."""
+    address closes a loop from there, unless a return lies between (a block placed after the
+    function's return that jumps back into it; on Windows its epilogue restores xmm6)."""
+    returns = [address for address, mnemonic, _ in body if mnemonic.startswith("ret")]
     loops = []
     for address, mnemonic, operands in body:
         target = TARGET.search(operands)
         if BRANCH.match(mnemonic) and target and int(target.group(1), 16) <= address:
-            loops.append((int(target.group(1), 16), address))
+            start = int(target.group(1), 16)
+            if not any(start <= r <= address for r in returns):
+                loops.append((start, address))
     return [l for l in loops if not any(o != l and l[0] <= o[0] and o[1] <= l[1] for o in loops)]
 
 
