@@ -58,7 +58,7 @@ def seconds(b):
     return b["real_time"] * scale
 
 
-def process_time(program, inputs, reply, repeat=5, cores=None):
+def process_time(program, inputs, reply, repeat=5, cores=None, pick=statistics.median):
     with tempfile.TemporaryDirectory() as root:
         folder = os.path.join(root, "inputs")
         os.makedirs(folder)
@@ -72,7 +72,7 @@ def process_time(program, inputs, reply, repeat=5, cores=None):
             start = time.perf_counter()
             subprocess.run(pinned(copy, cores), input=reply, stdout=subprocess.DEVNULL, check=True, cwd=root)
             times.append(time.perf_counter() - start)
-        return statistics.median(times)
+        return pick(times)
 
 
 def t(x):
@@ -298,7 +298,7 @@ def longest_power(results, tesmira, bench):
     its kernel and steps with the fastest. Its floor: the lowest floor of that step of any width,
     as many times. From the step timed alone, for a few core counts; then on every core from the
     whole program at k = 10^7, scaled, which has the threads, the cycle search and the load that
-    every busy core puts on the others (the step alone read 25 % low on a Zen 3). Returns that
+    every busy core puts on the others (the step alone read 13 % low on a Zen 3). Returns that
     estimate."""
     steps = variant_steps(results)
     for count in sorted({2, 8, len(allowed())}):
@@ -309,8 +309,7 @@ def longest_power(results, tesmira, bench):
         floor = step_floor_any(rows)
         print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
                                      t(step * (LONGEST - 1)), of_floor(step, floor)))
-    run = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=3)
-    estimate = run * (LONGEST - 1) / (SCALED - 1)
+    estimate = scaled_longest(tesmira)
     rows = -(-20 // min(len(allowed()), 20))
     print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, all cores (k = 10^7)", "", t(estimate),
                                  of_floor(estimate / (LONGEST - 1), step_floor_any(rows))))
@@ -335,6 +334,14 @@ def loaded_pair_time(bench):
     return widest, statistics.median(times)
 
 
+def scaled_longest(tesmira):
+    """The longest power from the best of five runs at k = 10^7, scaled: a run of half a second
+    that another process interrupts reads far longer (the median of three once read 52 % over the
+    run it estimated), and time given to others only ever makes a run slower."""
+    run = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=5, pick=min)
+    return run * (LONGEST - 1) / (SCALED - 1)
+
+
 def step_floor_any(rows):
     """The lowest floor of a step of `rows` rows of any width the processor runs."""
     return min(step_floor(LIMITS, w, rows)[1] for w in LIMITS)
@@ -349,8 +356,8 @@ def measured_longest(tesmira, estimate, runs=2):
     estimates are from the runs."""
     pairs = [(estimate, process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % LONGEST, repeat=1))]
     for _ in range(runs - 1):
-        again = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % SCALED, repeat=3) * (LONGEST - 1) / (SCALED - 1)
-        pairs.append((again, process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % LONGEST, repeat=1)))
+        pairs.append((scaled_longest(tesmira),
+                      process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % LONGEST, repeat=1)))
     for guess, run in pairs:
         print("%-48s %12s %12s  the estimate %+.0f %%" % ("tesmira, dense, k = 2147483647, all cores, measured",
                                                            t(guess), t(run), 100 * (guess - run) / run))
