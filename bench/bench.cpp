@@ -12,6 +12,7 @@
 #include "jadra/jadra.h"
 #include "vlakna/vlakna.h"
 #include "vypocty/planovac.h"
+#include "vypocty/sucin.h"
 #include "obycajny.h"
 #include "strop.h"
 
@@ -187,7 +188,7 @@ void korvaloJadro(benchmark::State& stav) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Unit(benchmark::kMicrosecond);
+BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A large product in panels of rows on every core the process may use, against one thread.
 void korvaloSucinVlakna(benchmark::State& stav) {
@@ -197,6 +198,19 @@ void korvaloSucinVlakna(benchmark::State& stav) {
   stav.SetLabel("odhad:korvalo_sucin/rychly/" + std::to_string(n) + "*1");
 }
 BENCHMARK(korvaloSucinVlakna)->Name("korvalo_sucin_vlakna/rychly")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The product into a matrix that exists, as dgemm writes into one (beside it in the bench's
+// figures): the operator above also allocates the result's 1000 rows and zeroes them.
+void korvaloSucinDoVlakna(benchmark::State& stav) {
+  const auto n = static_cast<std::uint32_t>(stav.range(0));
+  const Realna a(vzorky::ortogonalna(n, 4), n);
+  Realna v(vzorky::ortogonalna(n, 5), n);
+  for (auto _ : stav) {
+    vypocty::sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(korvaloSucinDoVlakna)->Name("korvalo_sucin_vlakna/do_matice")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same with its plan forgotten before each product: what planning adds to a run's first.
 void korvaloSucinPlanovany(benchmark::State& stav) {

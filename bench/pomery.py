@@ -222,16 +222,17 @@ def blas(results, limits, widest):
     one thread, and all the cores the process may use, whose limit is one core's divided among
     them."""
     cores = len(allowed())
-    for ours, theirs, n, count in (("korvalo_sucin/rychly/300", "korvalo_sucin/openblas/300", 300, 1),
-                                   ("korvalo_sucin/rychly/1000", "korvalo_sucin/openblas/1000", 1000, 1),
-                                   ("korvalo_sucin_vlakna/rychly/1000/real_time",
+    # Each of ours into a matrix that exists, as dgemm writes into one.
+    for ours, theirs, n, count in (("korvalo_jadro/300", "korvalo_sucin/openblas/300", 300, 1),
+                                   ("korvalo_jadro/1000", "korvalo_sucin/openblas/1000", 1000, 1),
+                                   ("korvalo_sucin_vlakna/do_matice/1000/real_time",
                                     "korvalo_sucin_vlakna/openblas/1000/real_time", 1000, cores)):
         if ours not in results or theirs not in results:
             continue
         limit = product_limit(limits, widest, n, count)
         where = "one thread" if count == 1 else "%d threads" % count
-        if count > 1:  # the one-thread products are above
-            share("korvalo product n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
+        if count > 1:  # the one-thread kernels are above
+            share("korvalo product into a matrix n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
         fused = fused_limit(results, n, count)
         share("OpenBLAS dgemm n = %d, %s (%s)" % (n, where, fused[0] if fused else "fused; no rate, the unfused"),
               seconds(results[theirs]), fused[1] if fused else limit)
