@@ -189,6 +189,12 @@ def print_limits(results):
             what = "product" if "sucin" in name else "kernel alone"
             share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
                   product_limit(limits, width, n))
+    for name, b in results.items():
+        if name.startswith("korvalo_komplexny_sucin/rychly/"):
+            n = int(name.rsplit("/", 1)[1])
+            # a term: four float multiplies and four adds (the product's two parts, then the sums)
+            share("korvalo complex product n = %d, one thread, %s" % (n, widest), seconds(b),
+                  n ** 3 * 4 / CANDIDATES[widest] * limits[widest][0])
     blas(results, limits, widest)
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
