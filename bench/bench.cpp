@@ -178,15 +178,22 @@ void korvaloSucin(benchmark::State& stav) {
 }
 BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(101)->Arg(299)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The kernel alone, into a matrix that exists: the product above also allocates its rows.
-void korvaloJadro(benchmark::State& stav) {
+// Products into a matrix that exists, as dgemm writes into one (beside it in the bench's figures):
+// the operator above also allocates the result's rows and zeroes them.
+template <class Sucin>
+void doMatice(benchmark::State& stav, Sucin sucin) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
   const Realna a(vzorky::ortogonalna(n, 4), n);
   Realna v(vzorky::ortogonalna(n, 5), n);
   for (auto _ : stav) {
-    jadra::sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
+    sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
     benchmark::ClobberMemory();
   }
+}
+
+// The kernel alone, on one thread.
+void korvaloJadro(benchmark::State& stav) {
+  doMatice(stav, [](auto... argumenty) { jadra::sucin(argumenty...); });
 }
 BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -199,16 +206,9 @@ void korvaloSucinVlakna(benchmark::State& stav) {
 }
 BENCHMARK(korvaloSucinVlakna)->Name("korvalo_sucin_vlakna/rychly")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The product into a matrix that exists, as dgemm writes into one (beside it in the bench's
-// figures): the operator above also allocates the result's 1000 rows and zeroes them.
+// The engine's product, its rows split over every core the process may use.
 void korvaloSucinDoVlakna(benchmark::State& stav) {
-  const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(vzorky::ortogonalna(n, 4), n);
-  Realna v(vzorky::ortogonalna(n, 5), n);
-  for (auto _ : stav) {
-    vypocty::sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
-    benchmark::ClobberMemory();
-  }
+  doMatice(stav, [](auto... argumenty) { vypocty::sucin(argumenty...); });
 }
 BENCHMARK(korvaloSucinDoVlakna)->Name("korvalo_sucin_vlakna/do_matice")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
