@@ -14,7 +14,7 @@ namespace meranie {
 constexpr double REZERVA = 0.05;
 
 // `spusti(i, opakovani)` runs candidate i `opakovani` times over the same work; candidates come in
-// order of preference. The count is set so that candidate 0 takes about a tenth of a millisecond;
+// order of preference. The count is set so that candidate 0 takes about 40 microseconds;
 // each candidate is then timed in three rounds, in turn, and its best round counts (time given to
 // other processes only ever makes a round slower). Writes each candidate's seconds a repetition.
 void casy(std::size_t kandidatov, Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund);

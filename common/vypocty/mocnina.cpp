@@ -54,14 +54,15 @@ jadra::Variant planuj(planovac::Praca praca, std::uint32_t n, const std::vector<
   return planovac::zvol(praca, bloky.front().pocet, n, bloky.size(),
                         [&](jadra::Variant v, std::size_t b, std::uint32_t opakovani) {
                           Pracovne<Prvok>& p = *pracovne[b];
-                          for (std::uint32_t m = 0; m < opakovani; m++) skus(v, p.bezny, p.volny, bloky[b].pocet);
+                          const jadra::Sada& kandidat = jadra::kernely(v);
+                          for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, bloky[b].pocet);
                         });
 }
 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
-// into y's rows. `krok(v, P, V, riadkov)` sets V = P * x with candidate v for work matrices of
-// `riadkov` rows, and `skus` runs what a trial of v times (planovac.h): long work first plans its
-// kernel on the blocks' own rows. Every work matrix is made before any thread starts, so the
+// into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels for work
+// matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times (planovac.h): long
+// work first plans its kernel on the blocks' own rows, then looks its kernels up once. Every work matrix is made before any thread starts, so the
 // threads only compute.
 template <class Prvok, class Krok, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
@@ -76,13 +77,14 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
     for (std::uint32_t i = 0; i < blok.pocet; i++)
       std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
   }
-  const jadra::Variant variant = vlakna::dlha(cena) ? planuj(praca, n, bloky, pracovne, skus) : jadra::zvoleny();
+  const jadra::Sada& kernely =
+      jadra::kernely(vlakna::dlha(cena) ? planuj(praca, n, bloky, pracovne, skus) : jadra::zvoleny());
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k,
-        [&krok, variant, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(variant, P, V, riadkov); },
+        [&krok, &kernely, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(kernely, P, V, riadkov); },
         hlasenie);
   };
   if (bloky.size() == 1) {
@@ -125,9 +127,8 @@ void umocni(const float (*x)[20], std::uint32_t n, std::int64_t k, float (*y)[20
   // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. A trial
   // is a step itself, a fraction of a microsecond.
   const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[20]>(p); };
-  const auto krok = [&](jadra::Variant v, const Pracovna<float>& P, Pracovna<float>& V, std::uint32_t riadkov) {
-    jadra::kernely(v).sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n);
-  };
+  const auto krok = [&](const jadra::Sada& kernely, const Pracovna<float>& P, Pracovna<float>& V,
+                        std::uint32_t riadkov) { kernely.sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n); };
   poBlokoch<float>(riadkyX, n, 20, k, riadkyY, planovac::Praca::kroky20, krok, krok);
 }
 
@@ -135,11 +136,11 @@ void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* con
   if (k == 0) return jednotkova(y, n);
   poBlokoch<double>(
       x, n, n, k, y, planovac::Praca::sucin,
-      [&](jadra::Variant v, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-        jadra::kernely(v).sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
+        kernely.sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
       },
-      [&](jadra::Variant v, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-        planovac::skusSucin(v, P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
+        planovac::skusSucin(kernely, P.smerniky(), x, V.smerniky(), riadkov, n, n);
       });
 }
 

@@ -79,10 +79,9 @@ jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, s
   return zvoleny - 1;
 }
 
-void skusSucin(jadra::Variant variant, const double* const* a, const double* const* b, double* const* c,
+void skusSucin(const jadra::Sada& kernely, const double* const* a, const double* const* b, double* const* c,
                std::uint32_t r, std::uint32_t v, std::uint32_t s) {
-  jadra::kernely(variant).sucin(a, b, c, std::min(r, SKUSKA_RIADKOV), std::min(v, SKUSKA_CLENOV),
-                                std::min(s, SKUSKA_STLPCOV));
+  kernely.sucin(a, b, c, std::min(r, SKUSKA_RIADKOV), std::min(v, SKUSKA_CLENOV), std::min(s, SKUSKA_STLPCOV));
 }
 
 void zabudni() {

@@ -28,11 +28,11 @@ using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
 // each a few tens of microseconds, after the threads have started).
 jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov, Skuska skus);
 
-// The product that a trial of a product's candidate runs: of rows [0, r) of c = a * b (a r x v,
+// The product that a trial of a product's candidate (its kernels) runs: of rows [0, r) of c = a * b (a r x v,
 // b v x s), at most the first 12 rows, 256 terms and 64 columns, written into c. Whole tiles of
 // every candidate's height, a whole part of the inner dimension and whole panels, as the product
 // itself runs them (from 64 columns the AVX-512 panels), in about 50 microseconds with AVX2.
-void skusSucin(jadra::Variant variant, const double* const* a, const double* const* b, double* const* c,
+void skusSucin(const jadra::Sada& kernely, const double* const* a, const double* const* b, double* const* c,
                std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
 // Tests: what was planned is forgotten, so that the next work times again.

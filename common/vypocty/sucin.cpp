@@ -16,8 +16,9 @@ jadra::Variant planuj(const double* const* a, const double* const* b, double* co
   return planovac::zvol(planovac::Praca::sucin, bloky.front().pocet, s, bloky.size(),
                         [&](jadra::Variant kandidat, std::size_t i, std::uint32_t opakovani) {
                           const vlakna::Blok& blok = bloky[i];
+                          const jadra::Sada& kernely = jadra::kernely(kandidat);
                           for (std::uint32_t m = 0; m < opakovani; m++)
-                            planovac::skusSucin(kandidat, a + blok.od, b, c + blok.od, blok.pocet, v, s);
+                            planovac::skusSucin(kernely, a + blok.od, b, c + blok.od, blok.pocet, v, s);
                         });
 }
 
