@@ -46,23 +46,10 @@ constexpr std::uint32_t PRACOVNYCH = 3;
 static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) + sizeof(void*),
               "the estimate of memory counts every work matrix of a block");
 
-// The kernel of a long power's steps (planovac.h): a trial of a candidate runs on each block's own
-// rows, from the rows x_1 into a work matrix that every step writes before it reads it.
-template <class Prvok, class Skus>
-jadra::Variant planuj(planovac::Praca praca, std::uint32_t n, const std::vector<vlakna::Blok>& bloky,
-                      const std::vector<std::unique_ptr<Pracovne<Prvok>>>& pracovne, Skus skus) {
-  return planovac::zvol(praca, bloky.front().pocet, n, bloky.size(),
-                        [&](jadra::Variant v, std::size_t b, std::uint32_t opakovani) {
-                          Pracovne<Prvok>& p = *pracovne[b];
-                          const jadra::Sada& kandidat = jadra::kernely(v);
-                          for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, bloky[b].pocet);
-                        });
-}
-
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
 // into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels for work
 // matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times (planovac.h): long
-// work first plans its kernel on the blocks' own rows, then looks its kernels up once. Every work matrix is made before any thread starts, so the
+// work first plans its kernel on the blocks' own rows, then each block looks its kernels up once. Every work matrix is made before any thread starts, so the
 // threads only compute.
 template <class Prvok, class Krok, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
@@ -77,11 +64,17 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
     for (std::uint32_t i = 0; i < blok.pocet; i++)
       std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
   }
-  const jadra::Sada& kernely =
-      jadra::kernely(vlakna::dlha(cena) ? planuj(praca, n, bloky, pracovne, skus) : jadra::zvoleny());
+  planovac::Plan plan(praca, cena, bloky.front().pocet, n, bloky.size());
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
+    // A trial runs from the block's rows x_1 into a work matrix that every step writes before it
+    // reads it.
+    const jadra::Sada& kernely =
+        jadra::kernely(plan.variant(b, [&](jadra::Variant v, std::size_t, std::uint32_t opakovani) {
+          const jadra::Sada& kandidat = jadra::kernely(v);
+          for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, riadkov);
+        }));
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k,
         [&krok, &kernely, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(kernely, P, V, riadkov); },

@@ -1,11 +1,8 @@
 #include "planovac.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #include "jadra/Sada.h"
 #include "meranie.h"
@@ -29,9 +26,9 @@ std::uint32_t dlzka(std::uint32_t x) {
   return bitov;
 }
 
-// What was planned, as the variant + 1 (0: not yet), in fixed tables: planning allocates nothing
-// beyond the threads of its trials, which the run's own threads then reuse in the estimate.
-std::mutex strazca;
+// What the run has planned, as the variant + 1 (0: not yet), in fixed tables: planning allocates
+// nothing, so the estimate of a run's memory holds with it.
+std::mutex plany;
 std::uint8_t kroky20[21];
 std::uint8_t suciny[DLZOK][DLZOK];
 static_assert(jadra::POCET_VARIANTOV < 255, "a variant + 1 fits the tables");
@@ -41,42 +38,53 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
   return suciny[dlzka(riadkov)][dlzka(stlpcov)];
 }
 
-// Every block's thread times every candidate at once, each starting when all have started (or
-// after a few milliseconds, where the system ran a block on the calling thread), so that every
-// round meets the load of the whole run: times taken while threads were still being started ran
-// up to half as long. A candidate counts with the sum of its blocks' times: one block's time under
-// that load moves by a fifth from one round to the next, and the slowest of fifteen picked the
-// candidate whose round was unluckiest.
-jadra::Variant zmeraj(const jadra::Variant* kandidati, std::size_t pocet, std::size_t blokov, Skuska skus) {
-  double spolu[jadra::POCET_VARIANTOV] = {};
-  std::mutex zlucenie;
-  std::atomic<std::size_t> zacate{0};
-  vlakna::spusti(blokov, [&](std::size_t b) {
-    zacate.fetch_add(1);
-    const auto dokedy = std::chrono::steady_clock::now() + CAKANIE_NA_VSETKY;
-    while (zacate.load() < blokov && std::chrono::steady_clock::now() < dokedy) std::this_thread::yield();
-    double sekund[jadra::POCET_VARIANTOV];
-    meranie::casy(
-        pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund);
-    const std::lock_guard<std::mutex> zamok(zlucenie);
-    for (std::size_t i = 0; i < pocet; i++) spolu[i] += sekund[i];
-  });
-  return kandidati[meranie::vyber(spolu, pocet)];
-}
-
 }  // namespace
 
-jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov, Skuska skus) {
-  if (const jadra::Volba test = jadra::volba()) return *test;
-  jadra::Variant kandidati[jadra::POCET_VARIANTOV];
-  std::size_t pocet = 0;
+Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov_)
+    : blokov(blokov_), vysledok(jadra::zvoleny()) {
+  if (jadra::volba() || !vlakna::dlha(cena)) return;  // zvoleny() is the test's choice, or the preferred
   for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
     if (jadra::podporovany(v)) kandidati[pocet++] = v;
-  if (pocet < 2) return jadra::zvoleny();
-  const std::lock_guard<std::mutex> zamok(strazca);
-  std::uint8_t& zvoleny = plan(praca, riadkov, stlpcov);
-  if (zvoleny == 0) zvoleny = static_cast<std::uint8_t>(zmeraj(kandidati, pocet, blokov, skus) + 1);
-  return zvoleny - 1;
+  if (pocet < 2) return;
+  const std::lock_guard<std::mutex> zamok(plany);
+  std::uint8_t& naplanovany = plan(praca, riadkov, stlpcov);
+  if (naplanovany != 0) {
+    vysledok = naplanovany - 1;
+  } else {
+    zapis = &naplanovany;
+  }
+}
+
+// Each block starts timing when all have started, so that every round meets the load of the
+// whole run (times taken while threads were still being started ran up to half as long). A
+// candidate counts with the sum of its blocks' times: one block's time under that load moves by a
+// fifth from one round to the next, and the slowest of fifteen picked the candidate whose round
+// was unluckiest.
+jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
+  if (zapis == nullptr) return vysledok;
+  const auto dokedy = std::chrono::steady_clock::now() + CAKANIE_NA_VSETKY;
+  std::unique_lock<std::mutex> zamok(strazca);
+  zacate++;
+  zmena.notify_all();
+  zmena.wait_until(zamok, dokedy, [&] { return zacate == blokov; });
+  zamok.unlock();
+  double sekund[jadra::POCET_VARIANTOV];
+  meranie::casy(
+      pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund);
+  zamok.lock();
+  zluc(sekund);
+  zmena.notify_all();
+  const bool vsetky = zmena.wait_for(zamok, CAKANIE_NA_VSETKY, [&] { return zmerane == blokov; });
+  return vsetky ? vysledok : jadra::zvoleny();
+}
+
+// One block's times, under the plan's lock; the last block's decide, for the rest of the run.
+void Plan::zluc(const double* sekund) {
+  for (std::size_t i = 0; i < pocet; i++) spolu[i] += sekund[i];
+  if (++zmerane < blokov) return;
+  vysledok = kandidati[meranie::vyber(spolu, pocet)];
+  const std::lock_guard<std::mutex> zamok(plany);
+  *zapis = static_cast<std::uint8_t>(vysledok + 1);
 }
 
 void skusSucin(const jadra::Sada& kernely, const double* const* a, const double* const* b, double* const* c,
@@ -85,7 +93,7 @@ void skusSucin(const jadra::Sada& kernely, const double* const* a, const double*
 }
 
 void zabudni() {
-  const std::lock_guard<std::mutex> zamok(strazca);
+  const std::lock_guard<std::mutex> zamok(plany);
   std::memset(kroky20, 0, sizeof kroky20);
   std::memset(suciny, 0, sizeof suciny);
 }

@@ -1,11 +1,13 @@
 // The planner: which candidate kernel (jadra/jadra.h) runs the steps of a long power or a large
 // product. The candidates are timed on the run's own operands, in the blocks of rows its threads
-// take and with every one of those threads timing at once, so that each meets the load of the run
-// (the caches and the clock that many busy cores share); the choice holds for the rest of the run.
+// take and by those threads, all at once, so that each meets the load of the run (the caches and
+// the clock that many busy cores share); the choice holds for the rest of the run.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include "Odkaz.h"
 #include "jadra/jadra.h"
@@ -21,12 +23,40 @@ enum class Praca { kroky20, sucin };
 // `skus(v, b, opakovani)` runs candidate v `opakovani` times on block b's own work.
 using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
 
-// The candidate for work of `riadkov` rows a block (the largest block) and `stlpcov` columns on
-// `blokov` blocks: what a test chose; the preferred one (jadra::zvoleny) where it is the only one
-// supported; otherwise what the first such work of the run timed fastest over all its blocks, the
-// preferred within meranie::REZERVA of it (about a millisecond: three rounds of every candidate,
-// each a few tens of microseconds, after the threads have started).
-jadra::Variant zvol(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov, Skuska skus);
+// The plan of a work of `cena` multiply-adds, `riadkov` rows a block (the largest block) and
+// `stlpcov` columns on `blokov` blocks, made by the work's own threads as each starts its block:
+// no thread is started for it alone (starting fifteen took longer than the timing itself). Its
+// candidate is what a test chose; the preferred one (jadra::zvoleny) for short work (below the
+// threads' threshold), where only one candidate is supported, or where the run has planned this
+// class already; otherwise what the blocks time now, every block's thread at once: the fastest
+// over all the blocks, the preferred within meranie::REZERVA of it (three rounds of every
+// candidate, each a few tens of microseconds, after all the threads have started).
+class Plan {
+ public:
+  Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov);
+  Plan(const Plan&) = delete;
+  Plan& operator=(const Plan&) = delete;
+
+  // The candidate that block b runs, from its thread before its work. Where the plan is timed,
+  // the block first times every candidate and waits for the others' times (a few milliseconds at
+  // most, where the system ran blocks one after another on one thread: every candidate gives the
+  // same bits, so a block that stops waiting runs the preferred one).
+  jadra::Variant variant(std::size_t b, Skuska skus);
+
+ private:
+  void zluc(const double* sekund);
+
+  std::size_t blokov;
+  jadra::Variant kandidati[jadra::POCET_VARIANTOV];
+  std::size_t pocet = 0;
+  std::uint8_t* zapis = nullptr;  // the run's plan of this class, where this work times it
+  jadra::Variant vysledok;
+  double spolu[jadra::POCET_VARIANTOV] = {};
+  std::size_t zacate = 0;
+  std::size_t zmerane = 0;
+  std::mutex strazca;
+  std::condition_variable zmena;
+};
 
 // The product that a trial of a product's candidate (its kernels) runs: of rows [0, r) of c = a * b (a r x v,
 // b v x s), at most the first 12 rows, 256 terms and 64 columns, written into c. Whole tiles of

@@ -7,31 +7,21 @@
 
 namespace vypocty {
 
-namespace {
-
-// The kernel of a long product (planovac.h): a trial writes the first rows of each block, which the
-// product then writes again.
-jadra::Variant planuj(const double* const* a, const double* const* b, double* const* c, std::uint32_t v,
-                      std::uint32_t s, const std::vector<vlakna::Blok>& bloky) {
-  return planovac::zvol(planovac::Praca::sucin, bloky.front().pocet, s, bloky.size(),
-                        [&](jadra::Variant kandidat, std::size_t i, std::uint32_t opakovani) {
-                          const vlakna::Blok& blok = bloky[i];
-                          const jadra::Sada& kernely = jadra::kernely(kandidat);
-                          for (std::uint32_t m = 0; m < opakovani; m++)
-                            planovac::skusSucin(kernely, a + blok.od, b, c + blok.od, blok.pocet, v, s);
-                        });
-}
-
-}  // namespace
-
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
   const std::uint64_t cena = vlakna::cenaSucinu(r, v, s);
   const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, r);
   if (bloky.empty()) return;  // no rows
-  const jadra::Sada& kernely = jadra::kernely(vlakna::dlha(cena) ? planuj(a, b, c, v, s, bloky) : jadra::zvoleny());
+  planovac::Plan plan(planovac::Praca::sucin, cena, bloky.front().pocet, s, bloky.size());
   vlakna::spusti(bloky.size(), [&](std::size_t i) {
     const vlakna::Blok& blok = bloky[i];
+    // A trial writes the block's first rows, which the product then writes again.
+    const jadra::Sada& kernely =
+        jadra::kernely(plan.variant(i, [&](jadra::Variant kandidat, std::size_t, std::uint32_t opakovani) {
+          const jadra::Sada& sada = jadra::kernely(kandidat);
+          for (std::uint32_t m = 0; m < opakovani; m++)
+            planovac::skusSucin(sada, a + blok.od, b, c + blok.od, blok.pocet, v, s);
+        }));
     kernely.sucin(a + blok.od, b, c + blok.od, blok.pocet, v, s);
   });
 }

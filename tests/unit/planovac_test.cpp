@@ -87,21 +87,28 @@ class Planovac : public ::testing::Test {
   }
   void TearDown() override { vypocty::planovac::zabudni(); }
 
+  // A long work's plan as the engine makes it: every block's thread asks it before its work; all
+  // blocks must run the same candidate.
   jadra::Variant zvol(std::uint32_t riadkov, std::size_t blokov,
                       const std::function<int(jadra::Variant, std::size_t)>& praca) {
-    return vypocty::planovac::zvol(vypocty::planovac::Praca::sucin, riadkov, 500, blokov,
-                                   [&](jadra::Variant v, std::size_t b, std::uint32_t opakovani) {
-                                     const int naraz = ++bezi;
-                                     {
-                                       const std::lock_guard<std::mutex> zamok(zapis);
-                                       najviacNaraz = std::max(najviacNaraz, naraz);
-                                       bloky.insert(b);
-                                       skusane.insert(v);
-                                       skusok++;
-                                     }
-                                     for (std::uint32_t r = 0; r < opakovani; r++) pracuj(praca(v, b));
-                                     --bezi;
-                                   });
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov);
+    std::vector<jadra::Variant> vysledky(blokov);
+    vlakna::spusti(blokov, [&](std::size_t b) {
+      vysledky[b] = plan.variant(b, [&](jadra::Variant v, std::size_t blok, std::uint32_t opakovani) {
+        const int naraz = ++bezi;
+        {
+          const std::lock_guard<std::mutex> zamok(zapis);
+          najviacNaraz = std::max(najviacNaraz, naraz);
+          bloky.insert(blok);
+          skusane.insert(v);
+          skusok++;
+        }
+        for (std::uint32_t r = 0; r < opakovani; r++) pracuj(praca(v, blok));
+        --bezi;
+      });
+    });
+    for (jadra::Variant v : vysledky) EXPECT_EQ(v, vysledky[0]) << "every block runs the plan's candidate";
+    return vysledky[0];
   }
 
   std::vector<jadra::Variant> kandidati;
@@ -163,6 +170,12 @@ TEST_F(Planovac, PlansOnceForEachClass) {
   EXPECT_EQ(skusok, prve);
   zvol(8, 1, praca);
   EXPECT_GT(skusok, prve);
+}
+
+TEST_F(Planovac, TimesNoShortWork) {
+  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH - 1, 6, 500, 1);
+  EXPECT_EQ(plan.variant(0, [&](jadra::Variant, std::size_t, std::uint32_t) { skusok++; }), jadra::zvoleny());
+  EXPECT_EQ(skusok, 0);
 }
 
 TEST_F(Planovac, TimesNothingWhereOneCandidateRuns) {
