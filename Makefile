@@ -32,7 +32,7 @@ ARM_PRIKAZY = cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64
 ARM_BALIKY = cmake make python3 g++-aarch64-linux-gnu qemu-user googletest
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz clean
+        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz clean
 
 all: build
 
@@ -56,7 +56,7 @@ help:
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make mapa         draw docs/triedy.svg, the map of the classes, from docs/triedy.dot (Graphviz)"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
-	@echo "make ci-native, ci-windows, ci-aarch64, ci-tsan, ci-fuzz"
+	@echo "make ci-native, ci-windows, ci-aarch64, ci-tsan, ci-sanitize, ci-fuzz"
 	@echo "                  one part of make ci each, in build-ci/<part>"
 	@echo "make clean        remove every build folder"
 	@echo
@@ -178,15 +178,19 @@ ci-tsan:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
 	$(call suita,ci-tsan,build-ci/tsan)
 
-ci-fuzz:
+ci-sanitize:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
 	$(call suita,ci-sanitize,build-ci/sanitize)
-	$(call fuzzuj,ci-fuzz,build-ci/sanitize)
+
+# On the sanitizers' build, whatever its suite said: a failing test does not hide what fuzzing finds.
+ci-fuzz:
+	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call postav,ci-sanitize) && $(call fuzzuj,ci-fuzz,build-ci/sanitize)
 
 # Every part runs even when an earlier one failed; the summary sums them all.
 ci:
 	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log build-ci/sanitize/fuzz-junit.xml
-	@status=0; for part in ci-native ci-windows ci-aarch64 ci-tsan ci-fuzz; do $(MAKE) $$part || status=1; done; \
+	@status=0; for part in ci-native ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz; do $(MAKE) $$part || status=1; done; \
 	  echo; echo "== make ci =="; \
 	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
 	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml \

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <set>
@@ -87,10 +88,10 @@ class Planovac : public ::testing::Test {
   }
   void TearDown() override { vypocty::planovac::zabudni(); }
 
-  // A long work's plan as the engine makes it: every block's thread asks it before its work; all
-  // blocks must run the same candidate.
-  jadra::Variant zvol(std::uint32_t riadkov, std::size_t blokov,
-                      const std::function<int(jadra::Variant, std::size_t)>& praca) {
+  // A long work's plan as the engine makes it: every block's thread asks it before its work. What
+  // each block runs.
+  std::vector<jadra::Variant> zvol(std::uint32_t riadkov, std::size_t blokov,
+                                   const std::function<int(jadra::Variant, std::size_t)>& praca) {
     vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov);
     std::vector<jadra::Variant> vysledky(blokov);
     vlakna::spusti(blokov, [&](std::size_t b) {
@@ -107,8 +108,16 @@ class Planovac : public ::testing::Test {
         --bezi;
       });
     });
-    for (jadra::Variant v : vysledky) EXPECT_EQ(v, vysledky[0]) << "every block runs the plan's candidate";
-    return vysledky[0];
+    return vysledky;
+  }
+
+  // What the run keeps for the class of blocks of `riadkov` rows, as its next work reads it.
+  jadra::Variant naplanovany(std::uint32_t riadkov) {
+    int skusky = 0;
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, 1);
+    const jadra::Variant v = plan.variant(0, [&](jadra::Variant, std::size_t, std::uint32_t) { skusky++; });
+    EXPECT_EQ(skusky, 0) << "the class of " << riadkov << " rows was planned";
+    return v;
   }
 
   std::vector<jadra::Variant> kandidati;
@@ -123,23 +132,34 @@ class Planovac : public ::testing::Test {
 TEST_F(Planovac, FollowsATestsChoiceWithoutTiming) {
   for (jadra::Variant v : kandidati) {
     const jadra::Volba predtym = jadra::zamen(v);
-    EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }), v) << jadra::nazov(v);
+    EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }), std::vector<jadra::Variant>(2, v))
+        << jadra::nazov(v);
     jadra::zamen(predtym);
   }
   EXPECT_EQ(skusok, 0);
 }
 
+// The choice is asked of every plan. That the blocks time at once and all run the plan's choice
+// is asked of one of several fresh plans: on a busy machine the system may start a block's thread
+// later than the others wait for it (then they run one after another, and a block that waited too
+// long runs the preferred candidate, which gives the same bits).
 TEST_F(Planovac, TheFastestCandidateWinsOnEveryBlockAtOnce) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Variant rychly = kandidati.back();
-  EXPECT_EQ(zvol(6, 3, [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; }), rychly);
+  const bool viacJadier = std::thread::hardware_concurrency() >= 2;
+  bool narazAZhodne = false;
+  for (int pokus = 0; pokus < 20 && !narazAZhodne; pokus++) {
+    vypocty::planovac::zabudni();
+    najviacNaraz = 0;
+    const std::vector<jadra::Variant> behy = zvol(6, 3, [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; });
+    ASSERT_EQ(naplanovany(6), rychly);
+    narazAZhodne = behy == std::vector<jadra::Variant>(3, rychly) && (najviacNaraz >= 2 || !viacJadier);
+  }
+  EXPECT_TRUE(narazAZhodne) << "in none of 20 plans did the blocks' trials overlap and every block run the choice";
   EXPECT_EQ(skusane, std::set<jadra::Variant>(kandidati.begin(), kandidati.end()));
   EXPECT_EQ(bloky, (std::set<std::size_t>{0, 1, 2}));
-  if (std::thread::hardware_concurrency() >= 2) {
-    EXPECT_GE(najviacNaraz, 2) << "the blocks' trials overlap";
-  }
 }
 
 // A candidate counts with every block: one fast on the first block and slow on the second loses
@@ -149,12 +169,11 @@ TEST_F(Planovac, ACandidateCountsWithEveryBlock) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Variant vyrovnany = kandidati.back();
-  EXPECT_EQ(zvol(6, 2,
-                 [&](jadra::Variant v, std::size_t b) {
-                   if (v == vyrovnany) return 4;
-                   return b == 0 ? 1 : 12;
-                 }),
-            vyrovnany);
+  zvol(6, 2, [&](jadra::Variant v, std::size_t b) {
+    if (v == vyrovnany) return 4;
+    return b == 0 ? 1 : 12;
+  });
+  EXPECT_EQ(naplanovany(6), vyrovnany);
 }
 
 TEST_F(Planovac, PlansOnceForEachClass) {
@@ -163,10 +182,10 @@ TEST_F(Planovac, PlansOnceForEachClass) {
   }
   const jadra::Variant rychly = kandidati.back();
   const auto praca = [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; };
-  ASSERT_EQ(zvol(6, 1, praca), rychly);
+  EXPECT_EQ(zvol(6, 1, praca), std::vector<jadra::Variant>{rychly});
   const int prve = skusok;
   // 7 rows have the bit length of 6; 8 do not.
-  EXPECT_EQ(zvol(7, 1, [](jadra::Variant, std::size_t) { return 1; }), rychly);
+  EXPECT_EQ(zvol(7, 1, [](jadra::Variant, std::size_t) { return 1; }), std::vector<jadra::Variant>{rychly});
   EXPECT_EQ(skusok, prve);
   zvol(8, 1, praca);
   EXPECT_GT(skusok, prve);
@@ -182,7 +201,8 @@ TEST_F(Planovac, TimesNothingWhereOneCandidateRuns) {
   if (kandidati.size() != 1) {
     GTEST_SKIP() << "this processor runs several candidates";
   }
-  EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }), jadra::zvoleny());
+  EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }),
+            std::vector<jadra::Variant>(2, jadra::zvoleny()));
   EXPECT_EQ(skusok, 0);
 }
 
