@@ -198,6 +198,18 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
   for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
 }
 
+// Rows [od, po) of a panel's sums in the result, asked of the memory a tile ahead. From the second
+// part of the inner dimension on, a tile starts by loading its sums, which the product last
+// touched a whole part ago (at n = 1000 no longer in the near caches); asked for ahead, they
+// arrive while the tile before runs (n = 1000 on one core 6 % faster, n = 300 the same).
+template <class P>
+MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, std::uint32_t po) {
+  for (std::uint32_t r = od; r < po; r++) {
+    __builtin_prefetch(v[r] + b.j, 1);
+    __builtin_prefetch(v[r] + b.j + b.platnych - 1, 1);
+  }
+}
+
 template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV, std::uint32_t VYSKA>
 MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
@@ -219,9 +231,13 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p,
       const std::uint32_t i1 = najmenej(riadky, i0 + blok);
       for (b.j = 0; b.j < stlpce; b.j += SIRKA) {
         b.platnych = najmenej(SIRKA, stlpce - b.j);
+        if (k0 > 0) predNacitaj(v, b, i0, najmenej(i1, i0 + VYSKA));
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
-        for (; i + VYSKA <= i1; i += VYSKA) dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        for (; i + VYSKA <= i1; i += VYSKA) {
+          if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(i1, i + 2 * VYSKA));
+          dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+        }
         if constexpr (VYSKA > 4) {
           if (i + 4 <= i1) {
             dlazdica<Vec, 4>(l, b, v, i, k0, k1);
