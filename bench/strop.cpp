@@ -9,6 +9,10 @@ namespace {
 
 constexpr int OPAKOVANI = 100;
 constexpr int RETAZI = 7;  // the independent chains of strop_sirky.cpp
+// The chain of dependent adds starts afresh at every call: in a chain of 100 the processor ran the
+// next call's adds beside the last of this one's, and Zen 3's add read 2.0 cycles for its 3. Over
+// 10^5 adds that overlap is lost.
+constexpr long OPAKOVANI_RETAZE = 100000;
 
 // Each candidate's rate loops, compiled with its flags in an object of its own (strop_sirky.cpp).
 using Slucka = void (*)(long opakovani);
@@ -38,11 +42,11 @@ const Sirka SIRKY[] = {
 };
 #undef MATICE_KANDIDAT
 
-// Seconds per operation: `retazi` independent ones at each of the loop's steps.
-void rychlost(benchmark::State& stav, Slucka slucka, int retazi) {
-  for (auto _ : stav) slucka(OPAKOVANI);
-  stav.counters["cas"] = benchmark::Counter(static_cast<double>(stav.iterations()) * OPAKOVANI * retazi,
-                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Seconds per operation: `retazi` independent ones at each of the loop's `opakovani` steps.
+void rychlost(benchmark::State& stav, Slucka slucka, int retazi, long opakovani) {
+  for (auto _ : stav) slucka(opakovani);
+  const double operacii = static_cast<double>(stav.iterations()) * static_cast<double>(opakovani) * retazi;
+  stav.counters["cas"] = benchmark::Counter(operacii, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The clock, two ways: a chain of dependent 64-bit integer multiplies (3 cycles each on every
@@ -86,10 +90,10 @@ void registruj() {
     if (!jadra::podporovany(v)) continue;
     const Sirka& s = SIRKY[v];
     const std::string meno = std::string("strop/") + s.kandidat;
-    benchmark::RegisterBenchmark((meno + "/nasobenia").c_str(), rychlost, s.nasobenia, RETAZI);
-    benchmark::RegisterBenchmark((meno + "/scitania").c_str(), rychlost, s.scitania, RETAZI);
-    benchmark::RegisterBenchmark((meno + "/pary").c_str(), rychlost, s.pary, RETAZI);
-    benchmark::RegisterBenchmark((meno + "/oneskorenie").c_str(), rychlost, s.oneskorenie, 1);
+    benchmark::RegisterBenchmark((meno + "/nasobenia").c_str(), rychlost, s.nasobenia, RETAZI, OPAKOVANI);
+    benchmark::RegisterBenchmark((meno + "/scitania").c_str(), rychlost, s.scitania, RETAZI, OPAKOVANI);
+    benchmark::RegisterBenchmark((meno + "/pary").c_str(), rychlost, s.pary, RETAZI, OPAKOVANI);
+    benchmark::RegisterBenchmark((meno + "/oneskorenie").c_str(), rychlost, s.oneskorenie, 1, OPAKOVANI_RETAZE);
   }
   benchmark::RegisterBenchmark("hodiny/nasobenim", hodinyNasobenim);
   benchmark::RegisterBenchmark("hodiny/suctom", hodinySuctom);
