@@ -148,12 +148,13 @@ TEST_F(Planovac, TheFastestCandidateWinsOnEveryBlockAtOnce) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Variant rychly = kandidati.back();
+  const auto praca = [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; };
   const bool viacJadier = std::thread::hardware_concurrency() >= 2;
   bool narazAZhodne = false;
   for (int pokus = 0; pokus < 20 && !narazAZhodne; pokus++) {
     vypocty::planovac::zabudni();
     najviacNaraz = 0;
-    const std::vector<jadra::Variant> behy = zvol(6, 3, [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; });
+    const std::vector<jadra::Variant> behy = zvol(6, 3, praca);
     ASSERT_EQ(naplanovany(6), rychly);
     narazAZhodne = behy == std::vector<jadra::Variant>(3, rychly) && (najviacNaraz >= 2 || !viacJadier);
   }
