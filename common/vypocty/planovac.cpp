@@ -16,7 +16,6 @@ namespace {
 constexpr std::uint32_t SKUSKA_RIADKOV = 12;  // 4, 6 and 12 rows: every candidate's tiles
 constexpr std::uint32_t SKUSKA_CLENOV = jadra::VNUTORNY_BLOK;
 constexpr std::uint32_t SKUSKA_STLPCOV = 64;
-constexpr auto CAKANIE_NA_VSETKY = std::chrono::milliseconds(5);
 
 // Bit lengths of 32-bit sizes: 0 to 32.
 constexpr std::uint32_t DLZOK = 33;
@@ -40,8 +39,9 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
 
 }  // namespace
 
-Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov_)
-    : blokov(blokov_), vysledok(jadra::zvoleny()) {
+Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov_,
+           Casovanie casovanie_)
+    : blokov(blokov_), casovanie(casovanie_), vysledok(jadra::zvoleny()) {
   if (jadra::volba() || !vlakna::dlha(cena)) return;  // zvoleny() is the test's choice, or the preferred
   for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
     if (jadra::podporovany(v)) kandidati[pocet++] = v;
@@ -62,7 +62,7 @@ Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t
 // was unluckiest.
 jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
   if (zapis == nullptr) return vysledok;
-  const auto dokedy = std::chrono::steady_clock::now() + CAKANIE_NA_VSETKY;
+  const auto dokedy = std::chrono::steady_clock::now() + casovanie.cakanie;
   std::unique_lock<std::mutex> zamok(strazca);
   zacate++;
   zmena.notify_all();
@@ -70,11 +70,12 @@ jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
   zamok.unlock();
   double sekund[jadra::POCET_VARIANTOV];
   meranie::casy(
-      pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund);
+      pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund,
+      casovanie.hodiny);
   zamok.lock();
   zluc(sekund);
   zmena.notify_all();
-  const bool vsetky = zmena.wait_for(zamok, CAKANIE_NA_VSETKY, [&] { return zmerane == blokov; });
+  const bool vsetky = zmena.wait_for(zamok, casovanie.cakanie, [&] { return zmerane == blokov; });
   return vsetky ? vysledok : jadra::zvoleny();
 }
 

@@ -4,6 +4,7 @@
 // the clock that many busy cores share); the choice holds for the rest of the run.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "Odkaz.h"
 #include "jadra/jadra.h"
+#include "meranie.h"
 
 namespace vypocty {
 namespace planovac {
@@ -23,6 +25,14 @@ enum class Praca { kroky20, sucin };
 // `skus(v, b, opakovani)` runs candidate v `opakovani` times on block b's own work.
 using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
 
+// How a plan times its candidates and how long a block waits for the others: in a run the steady
+// clock and a few milliseconds (a block that the system starts late must not hold the rest back);
+// tests give a clock of their own and a wait that only a stuck run would reach.
+struct Casovanie {
+  meranie::Hodiny hodiny = meranie::skutocne;
+  std::chrono::nanoseconds cakanie = std::chrono::milliseconds(5);
+};
+
 // The plan of a work of `cena` multiply-adds, `riadkov` rows a block (the largest block) and
 // `stlpcov` columns on `blokov` blocks, made by the work's own threads as each starts its block:
 // no thread is started for it alone (starting fifteen took longer than the timing itself). Its
@@ -33,20 +43,23 @@ using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
 // candidate, each a few tens of microseconds, after all the threads have started).
 class Plan {
  public:
-  Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov);
+  Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov,
+       Casovanie casovanie = {});
   Plan(const Plan&) = delete;
   Plan& operator=(const Plan&) = delete;
 
   // The candidate that block b runs, from its thread before its work. Where the plan is timed,
   // the block first times every candidate and waits for the others' times (a few milliseconds at
   // most, where the system ran blocks one after another on one thread: every candidate gives the
-  // same bits, so a block that stops waiting runs the preferred one).
+  // same bits, so a block that stops waiting runs the preferred one, and the run keeps no plan
+  // unless every block's times came in).
   jadra::Variant variant(std::size_t b, Skuska skus);
 
  private:
   void zluc(const double* sekund);
 
   std::size_t blokov;
+  Casovanie casovanie;
   jadra::Variant kandidati[jadra::POCET_VARIANTOV];
   std::size_t pocet = 0;
   std::uint8_t* zapis = nullptr;  // the run's plan of this class, where this work times it

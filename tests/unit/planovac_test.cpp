@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <random>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,13 +31,17 @@
 
 namespace {
 
-void pracuj(int jednotiek) {
-  for (volatile int i = 0; i < jednotiek * 200; i = i + 1) {
-  }
-}
+// A clock of each thread's own, moved only by the fake candidates' work: a microsecond a unit.
+// What the planner picks from it is the same on every run, however busy the machine is.
+thread_local double falosnyCas = 0;
+double falosneHodiny() { return falosnyCas; }
+void pracuj(int jednotiek) { falosnyCas += jednotiek * 1e-6; }
+
+// Waits that only a stuck run reaches: every block sees every other one.
+const vypocty::planovac::Casovanie BEZ_LIMITU{falosneHodiny, std::chrono::minutes(10)};
 
 TEST(Meranie, TimesEveryCandidateOnTheCountThatTheFirstSets) {
-  const int PRACA[] = {10, 10, 1, 10};  // units of work per repetition
+  const int PRACA[] = {12, 12, 1, 12};  // units of work per repetition
   std::vector<std::pair<std::size_t, std::uint32_t>> behy;
   double sekund[4];
   meranie::casy(
@@ -45,17 +50,15 @@ TEST(Meranie, TimesEveryCandidateOnTheCountThatTheFirstSets) {
         behy.emplace_back(i, opakovani);
         for (std::uint32_t r = 0; r < opakovani; r++) pracuj(PRACA[i]);
       },
-      sekund);
+      sekund, falosneHodiny);
   EXPECT_EQ(meranie::vyber(sekund, 4), 2u);
-  EXPECT_LT(sekund[2] * 3, sekund[0]);  // per repetition: ten times the work, not the same count's time
-  // Candidate 0 sets the count, doubling it; then three rounds of every candidate with that count.
-  ASSERT_GE(behy.size(), 12u);
-  const std::uint32_t pocet = behy.back().second;
-  for (std::size_t b = behy.size() - 12; b < behy.size(); b++) {
-    EXPECT_EQ(behy[b].first, (b - (behy.size() - 12)) % 4);
-    EXPECT_EQ(behy[b].second, pocet);
-  }
-  for (std::size_t b = 1; b + 12 < behy.size(); b++) EXPECT_EQ(behy[b].second, 2 * behy[b - 1].second);
+  for (std::size_t i = 0; i < 4; i++) EXPECT_NEAR(sekund[i], PRACA[i] * 1e-6, 1e-15) << i;  // per repetition
+  // Candidate 0 sets the count, doubling it until 40 us (12, 24, 48); then three rounds of every
+  // candidate with that count.
+  std::vector<std::pair<std::size_t, std::uint32_t>> ocakavane = {{0, 1}, {0, 2}, {0, 4}};
+  for (int kolo = 0; kolo < 3; kolo++)
+    for (std::size_t i = 0; i < 4; i++) ocakavane.emplace_back(i, 4);
+  EXPECT_EQ(behy, ocakavane);
 }
 
 // A near tie goes to the preferred (earlier) candidate every time; a clear lead does not.
@@ -79,7 +82,8 @@ std::vector<jadra::Variant> podporovane() {
   return v;
 }
 
-// Fake trials: each candidate's units of work on each block, and what the planner asked of them.
+// Fake trials: each candidate's units of work on each block, on the fake clock, and what the
+// planner asked of them.
 class Planovac : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,20 +96,20 @@ class Planovac : public ::testing::Test {
   // each block runs.
   std::vector<jadra::Variant> zvol(std::uint32_t riadkov, std::size_t blokov,
                                    const std::function<int(jadra::Variant, std::size_t)>& praca) {
-    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov);
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov, BEZ_LIMITU);
     std::vector<jadra::Variant> vysledky(blokov);
+    std::atomic<std::size_t> zacate{0};
     vlakna::spusti(blokov, [&](std::size_t b) {
+      ++zacate;
       vysledky[b] = plan.variant(b, [&](jadra::Variant v, std::size_t blok, std::uint32_t opakovani) {
-        const int naraz = ++bezi;
         {
           const std::lock_guard<std::mutex> zamok(zapis);
-          najviacNaraz = std::max(najviacNaraz, naraz);
+          najmenejZacatych = std::min(najmenejZacatych, zacate.load());
           bloky.insert(blok);
           skusane.insert(v);
           skusok++;
         }
         for (std::uint32_t r = 0; r < opakovani; r++) pracuj(praca(v, blok));
-        --bezi;
       });
     });
     return vysledky;
@@ -114,7 +118,7 @@ class Planovac : public ::testing::Test {
   // What the run keeps for the class of blocks of `riadkov` rows, as its next work reads it.
   jadra::Variant naplanovany(std::uint32_t riadkov) {
     int skusky = 0;
-    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, 1);
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, 1, BEZ_LIMITU);
     const jadra::Variant v = plan.variant(0, [&](jadra::Variant, std::size_t, std::uint32_t) { skusky++; });
     EXPECT_EQ(skusky, 0) << "the class of " << riadkov << " rows was planned";
     return v;
@@ -122,8 +126,7 @@ class Planovac : public ::testing::Test {
 
   std::vector<jadra::Variant> kandidati;
   std::mutex zapis;
-  std::atomic<int> bezi{0};
-  int najviacNaraz = 0;
+  std::size_t najmenejZacatych = SIZE_MAX;  // of the blocks, how many had started at a trial
   std::set<std::size_t> bloky;
   std::set<jadra::Variant> skusane;
   int skusok = 0;
@@ -139,26 +142,17 @@ TEST_F(Planovac, FollowsATestsChoiceWithoutTiming) {
   EXPECT_EQ(skusok, 0);
 }
 
-// The choice is asked of every plan. That the blocks time at once and all run the plan's choice
-// is asked of one of several fresh plans: on a busy machine the system may start a block's thread
-// later than the others wait for it (then they run one after another, and a block that waited too
-// long runs the preferred candidate, which gives the same bits).
+// Every block times every candidate once all blocks have started, so that each round meets the
+// load of the whole run, and every block runs what the run then keeps for the class.
 TEST_F(Planovac, TheFastestCandidateWinsOnEveryBlockAtOnce) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Variant rychly = kandidati.back();
-  const auto praca = [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; };
-  const bool viacJadier = std::thread::hardware_concurrency() >= 2;
-  bool narazAZhodne = false;
-  for (int pokus = 0; pokus < 20 && !narazAZhodne; pokus++) {
-    vypocty::planovac::zabudni();
-    najviacNaraz = 0;
-    const std::vector<jadra::Variant> behy = zvol(6, 3, praca);
-    ASSERT_EQ(naplanovany(6), rychly);
-    narazAZhodne = behy == std::vector<jadra::Variant>(3, rychly) && (najviacNaraz >= 2 || !viacJadier);
-  }
-  EXPECT_TRUE(narazAZhodne) << "in none of 20 plans did the blocks' trials overlap and every block run the choice";
+  const std::vector<jadra::Variant> behy = zvol(6, 3, [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; });
+  EXPECT_EQ(behy, std::vector<jadra::Variant>(3, rychly));
+  EXPECT_EQ(naplanovany(6), rychly);
+  EXPECT_EQ(najmenejZacatych, 3u) << "a block timed before every block had started";
   EXPECT_EQ(skusane, std::set<jadra::Variant>(kandidati.begin(), kandidati.end()));
   EXPECT_EQ(bloky, (std::set<std::size_t>{0, 1, 2}));
 }
@@ -170,11 +164,33 @@ TEST_F(Planovac, ACandidateCountsWithEveryBlock) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Variant vyrovnany = kandidati.back();
-  zvol(6, 2, [&](jadra::Variant v, std::size_t b) {
+  const std::vector<jadra::Variant> behy = zvol(6, 2, [&](jadra::Variant v, std::size_t b) {
     if (v == vyrovnany) return 4;
     return b == 0 ? 1 : 12;
   });
+  EXPECT_EQ(behy, std::vector<jadra::Variant>(2, vyrovnany));
   EXPECT_EQ(naplanovany(6), vyrovnany);
+}
+
+// A block whose partner never comes (a thread the system started far too late) stops waiting
+// and runs the preferred candidate, which gives the same bits; the run keeps no plan from one
+// block's times, so the next work of the class times again.
+TEST_F(Planovac, ABlockThatWaitsTooLongRunsThePreferredCandidate) {
+  if (kandidati.size() < 2) {
+    GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
+  }
+  const jadra::Variant rychly = kandidati.back();
+  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, 6, 500, 2,
+                               {falosneHodiny, std::chrono::milliseconds(1)});
+  const jadra::Variant v = plan.variant(0, [&](jadra::Variant kandidat, std::size_t, std::uint32_t opakovani) {
+    skusok++;
+    for (std::uint32_t r = 0; r < opakovani; r++) pracuj(kandidat == rychly ? 1 : 10);
+  });
+  EXPECT_EQ(v, jadra::zvoleny());
+  EXPECT_GT(skusok, 0);
+  const int prve = skusok;
+  zvol(6, 1, [](jadra::Variant, std::size_t) { return 1; });
+  EXPECT_GT(skusok, prve) << "one block's times were kept for the class";
 }
 
 TEST_F(Planovac, PlansOnceForEachClass) {
