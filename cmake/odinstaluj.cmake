@@ -1,9 +1,10 @@
 # Removes what `cmake --install` put in place, as MANIFEST (install_manifest.txt) lists it (under
-# DESTDIR where that is set, as for the install), except an
-# input the user has edited: one in an inputs/ folder that differs from the sample the install
-# recorded for it (.vzorky/<name>.sha256 beside inputs/), or, without a record, from the sample of
-# its name in VZORKY. Folders left empty go too, but never a bin/ folder, which may have been there
-# before (as /usr/local/bin is).
+# DESTDIR where that is set, as for the install), except an input the user has edited: one in an
+# inputs/ folder that differs from the sample the install recorded for it (.vzorky/<name>.sha256
+# beside inputs/), or, without a record, from the sample of its name in VZORKY. Then the folders
+# that the install created (.vzorky/priecinky, cmake/priecinky.cmake) go once they are empty;
+# every folder that was there before stays. Says what it removed, and that it found nothing when
+# none of the files is there any more.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing was installed from this build folder (no ${MANIFEST}).")
@@ -16,9 +17,15 @@ endforeach()
 
 # Decided first, while every record is still there.
 set(upravene)
+set(vytvorene)
+set(zaznam_priecinkov FALSE)
 foreach(subor IN LISTS subory)
   get_filename_component(meno "${subor}" NAME)
   get_filename_component(priecinok "${subor}" DIRECTORY)
+  if(meno STREQUAL "priecinky" AND priecinok MATCHES "/\\.vzorky$" AND EXISTS "${subor}")
+    file(STRINGS "${subor}" vytvorene)
+    set(zaznam_priecinkov TRUE)
+  endif()
   if(NOT priecinok MATCHES "/inputs$" OR NOT EXISTS "${subor}")
     continue()
   endif()
@@ -37,25 +44,40 @@ foreach(subor IN LISTS subory)
   endif()
 endforeach()
 
-set(priecinky)
+set(odstranenych 0)
 foreach(subor IN LISTS subory)
-  get_filename_component(priecinok "${subor}" DIRECTORY)
   if(subor IN_LIST upravene)
     message(STATUS "Kept your edited ${subor}")
-    continue()
-  endif()
-  if(EXISTS "${subor}" OR IS_SYMLINK "${subor}")
+  elseif(EXISTS "${subor}" OR IS_SYMLINK "${subor}")
     file(REMOVE "${subor}")
     message(STATUS "Removed: ${subor}")
+    math(EXPR odstranenych "${odstranenych} + 1")
   endif()
-  list(APPEND priecinky "${priecinok}")
 endforeach()
-# The deepest first: inputs/ before the shared folder that holds it.
+if(odstranenych EQUAL 0)
+  list(LENGTH subory pocet)
+  message(STATUS "Removed nothing: none of the ${pocet} files that ${MANIFEST} lists is there any more")
+endif()
+
+# The deepest first: inputs/ before the shared folder that holds it. An install by an earlier
+# release recorded no folders: the folders of its files go when they are empty, but a bin/.
+set(priecinky)
+foreach(priecinok IN LISTS vytvorene)
+  list(APPEND priecinky "$ENV{DESTDIR}${priecinok}")
+endforeach()
+if(NOT zaznam_priecinkov)
+  foreach(subor IN LISTS subory)
+    get_filename_component(priecinok "${subor}" DIRECTORY)
+    if(NOT priecinok MATCHES "/bin$")
+      list(APPEND priecinky "${priecinok}")
+    endif()
+  endforeach()
+endif()
 list(REMOVE_DUPLICATES priecinky)
 list(SORT priecinky ORDER DESCENDING)
 foreach(priecinok IN LISTS priecinky)
   file(GLOB obsah "${priecinok}/*" "${priecinok}/.*")
-  if(IS_DIRECTORY "${priecinok}" AND NOT obsah AND NOT priecinok MATCHES "/bin$")
+  if(IS_DIRECTORY "${priecinok}" AND NOT obsah)
     file(REMOVE_RECURSE "${priecinok}")
     message(STATUS "Removed: ${priecinok}/")
   endif()

@@ -6,7 +6,7 @@ import random
 import subprocess
 import time
 
-from konzola import Priecinok, spusti_na_jednom
+from konzola import Priecinok, limit, spusti_na_jednom
 
 
 def ortogonalna(n=20, semeno=5):
@@ -36,7 +36,7 @@ def exponent_na_sekundy(program, sekundy):
         while True:
             zaciatok = time.monotonic()
             spusti_na_jednom(os.environ.get("EMULATOR", "").split() + [priecinok.program], input=b"%d\n" % k,
-                             stdout=subprocess.DEVNULL, cwd=priecinok.inde, timeout=300, check=True)
+                             stdout=subprocess.DEVNULL, cwd=priecinok.inde, timeout=limit(300), check=True)
             trvanie = time.monotonic() - zaciatok
             if trvanie >= 0.25 or k >= 2**31 - 1:
                 return min(2**31 - 1, int(k * sekundy / trvanie))

@@ -13,6 +13,12 @@ import time
 
 AKO_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ako_shell.py")
 
+
+def limit(sekundy):
+    """A wait's ceiling, for a stuck run and never a speed check: `sekundy` times the factor that
+    MATICE_TIMEOUT_FACTOR sets for a slow machine or an emulator (docs/testing.md)."""
+    return sekundy * float(os.environ.get("MATICE_TIMEOUT_FACTOR") or 1)
+
 # Under Wine a launch now and then fails before the program runs: status 1, no byte of output,
 # within a few milliseconds (the programs print their introduction first, and Wine alone takes far
 # longer to start one). Such a run is retried once, and each retry is written to the file that
@@ -52,7 +58,7 @@ class Priecinok:
     def spusti(self, vstup=b""):
         """Runs the program through pipes; under the emulator that $EMULATOR names, if any."""
         prikaz = os.environ.get("EMULATOR", "").split() + [self.program]
-        return spusti(prikaz, input=vstup, cwd=self.inde, timeout=120)
+        return spusti(prikaz, input=vstup, cwd=self.inde, timeout=limit(120))
 
     def zmaz(self):
         shutil.rmtree(self.koren, ignore_errors=True)
@@ -110,7 +116,7 @@ class Terminal:
 
     def pockaj_na(self, text, sekundy=20):
         """Reads the screen until `text` shows; fails when it does not come."""
-        do = time.monotonic() + sekundy
+        do = time.monotonic() + limit(sekundy)
         while text not in self.obrazovka and time.monotonic() < do:
             self._citaj(min(do, time.monotonic() + 0.1))
         if text not in self.obrazovka:
@@ -148,7 +154,7 @@ class Terminal:
         return self.proces.poll() is None
 
     def koniec(self, sekundy=20):
-        status = self.proces.wait(timeout=sekundy)
+        status = self.proces.wait(timeout=limit(sekundy))
         self._citaj(time.monotonic() + 0.2)
         return status
 

@@ -26,7 +26,7 @@ import sys
 import tempfile
 
 import chyby
-from konzola import spusti
+from konzola import limit, spusti
 
 
 def read(path, default=b""):
@@ -69,7 +69,7 @@ def run(case, reply, exe, emulator):
     with tempfile.TemporaryDirectory() as root:
         program, elsewhere = prepare(case, exe, root)
         command = shlex.split(emulator) + [program]
-        return spusti(command, input=stdin, cwd=elsewhere, timeout=120)
+        return spusti(command, input=stdin, cwd=elsewhere, timeout=limit(120))
 
 
 def visible(text):

@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import unittest
 
-from konzola import Priecinok
+from konzola import Priecinok, limit
 
 TESMIRA = os.environ["TESMIRA"]
 KORVALO = os.environ["KORVALO"]
@@ -75,7 +75,7 @@ class Hostile(unittest.TestCase):
                         os.chmod(os.path.join(koren, s), 0o755)
                 os.chmod(os.path.join(p.bin, b"inputs", SUBOR[exe].encode()), 0)
                 vysledok = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", p.program],
-                                          input=b"1\n", stdout=subprocess.PIPE, cwd=p.inde, timeout=60)
+                                          input=b"1\n", stdout=subprocess.PIPE, cwd=p.inde, timeout=limit(60))
                 self.assertEqual(vysledok.returncode, 1)
                 self.assertTrue(vysledok.stdout.endswith(sprava))
 
@@ -95,7 +95,7 @@ class Hostile(unittest.TestCase):
                 p = self.priecinok(KORVALO, b"%d %d\n%s\n1 1\ni\n" % (n, n, nuly))
                 pred = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
                 vysledok = subprocess.run([p.program], input=b"1\n", stdout=subprocess.PIPE, cwd=p.inde,
-                                          timeout=120, preexec_fn=styri)
+                                          timeout=limit(120), preexec_fn=styri)
                 self.assertEqual(vysledok.returncode, status)
                 self.assertTrue(vysledok.stdout.endswith(koniec), vysledok.stdout[-200:])
                 if status == 1:

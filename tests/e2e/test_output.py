@@ -6,7 +6,7 @@ import signal
 import subprocess
 import unittest
 
-from konzola import Priecinok
+from konzola import Priecinok, limit
 
 TESMIRA = os.environ["TESMIRA"]
 KORVALO = os.environ["KORVALO"]
@@ -35,7 +35,7 @@ class LostOutput(unittest.TestCase):
         proces = subprocess.Popen(EMULATOR + [priecinok.program], stdin=subprocess.PIPE, stderr=subprocess.PIPE,
                                   stdout=stdout if stdout is not None else subprocess.DEVNULL,
                                   cwd=priecinok.inde, preexec_fn=priprav)
-        _, chyby = proces.communicate(vstup, timeout=60)
+        _, chyby = proces.communicate(vstup, timeout=limit(60))
         return proces.returncode, chyby
 
     def over_stratu(self, status, chyby):

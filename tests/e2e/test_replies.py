@@ -5,7 +5,7 @@ import subprocess
 import unittest
 
 from husta import exponent_na_sekundy, subor
-from konzola import Priecinok, spusti_na_jednom
+from konzola import Priecinok, limit, spusti_na_jednom
 
 TESMIRA = os.environ["TESMIRA"]
 
@@ -37,7 +37,7 @@ class Replies(unittest.TestCase):
         p = self.priecinok(subor())
         prikaz = os.environ.get("EMULATOR", "").split() + [p.program]
         vysledok = spusti_na_jednom(prikaz, input=b"%d\n" % k, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                    cwd=p.inde, timeout=300)
+                                    cwd=p.inde, timeout=limit(300))
         self.assertEqual(vysledok.returncode, 0)
         self.assertEqual(vysledok.stderr, b"")
         self.assertIn(b"\n  %d-ta mocnina matice A je:\n" % k, riadky(vysledok.stdout))

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from husta import exponent_na_sekundy, ortogonalna, subor
-from konzola import Priecinok, Terminal, jeden_procesor
+from konzola import Priecinok, Terminal, jeden_procesor, limit
 
 TESMIRA = os.environ["TESMIRA"]
 KORVALO = os.environ["KORVALO"]
@@ -208,7 +208,7 @@ class NaTerminali(unittest.TestCase):
         terminal.pockaj_na(b"Exponent=")
         terminal.napis(b"2147483647\r")
         terminal.pockaj_na(b"  Pocitam mocninu: ", 60)
-        do = time.monotonic() + 20
+        do = time.monotonic() + limit(20)
         while time.monotonic() < do:
             kroky = [int(m) for m in re.findall(rb"Pocitam mocninu: (\d+) z", terminal.obrazovka)]
             if len(set(kroky)) >= 3:
@@ -220,7 +220,7 @@ class NaTerminali(unittest.TestCase):
         self.assertEqual(terminal.koniec(), -signal.SIGINT)
 
     def cakaj_na_stav(self, terminal, stav):
-        do = time.monotonic() + 10
+        do = time.monotonic() + limit(10)
         while time.monotonic() < do:
             with open("/proc/%d/stat" % terminal.pid()) as f:
                 if f.read().rsplit(")", 1)[1].split()[0] == stav:

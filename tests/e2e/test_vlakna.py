@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 from husta import ortogonalna, subor
-from konzola import Priecinok, spusti_na_jednom
+from konzola import Priecinok, limit, spusti_na_jednom
 
 TESMIRA = os.environ["TESMIRA"]
 KORVALO = os.environ["KORVALO"]
@@ -24,7 +24,7 @@ class Vlakna(unittest.TestCase):
         p = Priecinok(program, subory)
         self.addCleanup(p.zmaz)
         prikaz = os.environ.get("EMULATOR", "").split() + [p.program]
-        volby = dict(input=odpoved, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=p.inde, timeout=600)
+        volby = dict(input=odpoved, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=p.inde, timeout=limit(240))
         vsade = subprocess.run(prikaz, **volby)
         jeden = spusti_na_jednom(prikaz, **volby)
         self.assertEqual(vsade.stderr, b"")

@@ -7,7 +7,7 @@ import time
 import unittest
 
 from husta import subor
-from konzola import Priecinok, Terminal
+from konzola import Priecinok, Terminal, limit
 
 TESMIRA = os.environ["TESMIRA"]
 
@@ -19,7 +19,7 @@ def text(obrazovka):
 
 class WindowsTerminal(unittest.TestCase):
     def pockaj_na(self, terminal, hladane, sekundy=30):
-        do = time.monotonic() + sekundy
+        do = time.monotonic() + limit(sekundy)
         while hladane not in text(terminal.obrazovka) and time.monotonic() < do:
             terminal.ticho(0.1)
         self.assertIn(hladane, text(terminal.obrazovka))
@@ -27,7 +27,7 @@ class WindowsTerminal(unittest.TestCase):
     def cakaj_na_surovy_rezim(self, terminal):
         # Wine's console reads the terminal in raw mode; a reply typed before it gets there would be
         # cooked by the terminal (Enter turned into a line feed) and never end the line.
-        do = time.monotonic() + 30
+        do = time.monotonic() + limit(30)
         while terminal.nastavenia()[3] & termios.ICANON and time.monotonic() < do:
             time.sleep(0.05)
 
