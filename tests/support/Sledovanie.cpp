@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
+
+#include "vlakna/nasycene.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ std::atomic<long> uvolnene{0};
 long zlyhanie = 0;
 std::atomic<std::int64_t> zive{0};
 std::atomic<std::int64_t> najviac{0};
+// Blocks that other threads released: live for the peak until the counting ends.
+std::thread::id sledujuce;
+std::atomic<std::int64_t> odlozene{0};
 
 // Each block starts with a header that keeps what its release needs: the pointer malloc gave and
 // the size asked for. Threads of a power release what the main thread allocated, so the counts are
@@ -24,6 +30,11 @@ struct Hlavicka {
 };
 constexpr std::size_t ZAROVNANIE = alignof(std::max_align_t);
 
+// What a block costs the heap as the estimates count it: the bytes asked for and the allocator's
+// bookkeeping of every block (nasycene::REZIA), so that an estimate that forgets the bookkeeping
+// of some blocks comes out below the peak.
+std::size_t blok(std::size_t velkost) { return velkost + nasycene::REZIA; }
+
 void* alokuj(std::size_t velkost, std::size_t zarovnanie) {
   zarovnanie = std::max(zarovnanie, ZAROVNANIE);
   if (velkost > SIZE_MAX - zarovnanie - sizeof(Hlavicka)) return nullptr;
@@ -33,7 +44,7 @@ void* alokuj(std::size_t velkost, std::size_t zarovnanie) {
   auto* p = reinterpret_cast<unsigned char*>((adresa + zarovnanie - 1) / zarovnanie * zarovnanie);
   reinterpret_cast<Hlavicka*>(p)[-1] = {zaciatok, velkost};
   if (sledujeme) {
-    const std::int64_t teraz = zive += static_cast<std::int64_t>(velkost);
+    const std::int64_t teraz = zive += static_cast<std::int64_t>(blok(velkost));
     std::int64_t doteraz = najviac.load();
     while (teraz > doteraz && !najviac.compare_exchange_weak(doteraz, teraz)) {
     }
@@ -49,7 +60,14 @@ void* alokujAleboHod(std::size_t velkost, std::size_t zarovnanie) {
 void uvolni(void* p) {
   if (p == nullptr) return;
   const Hlavicka h = static_cast<Hlavicka*>(p)[-1];
-  if (sledujeme) zive -= static_cast<std::int64_t>(h.velkost);
+  if (sledujeme) {
+    const auto bajtov = static_cast<std::int64_t>(blok(h.velkost));
+    if (std::this_thread::get_id() == sledujuce) {
+      zive -= bajtov;
+    } else {
+      odlozene += bajtov;
+    }
+  }
   std::free(h.zaciatok);
 }
 
@@ -71,6 +89,8 @@ Sledovanie::Sledovanie(long zlyhajNa) {
   zlyhanie = zlyhajNa;
   zive = 0;
   najviac = 0;
+  odlozene = 0;
+  sledujuce = std::this_thread::get_id();
   sledujeme = true;
 }
 
@@ -78,7 +98,7 @@ Sledovanie::~Sledovanie() { sledujeme = false; }
 
 long Sledovanie::alokacie() const { return alokovane; }
 long Sledovanie::uvolnenia() const { return uvolnene; }
-std::int64_t Sledovanie::bajty() const { return zive; }
+std::int64_t Sledovanie::bajty() const { return zive - odlozene; }
 std::int64_t Sledovanie::spicka() const { return najviac; }
 
 void* operator new(std::size_t velkost) { return alokujAleboHod(velkost, 0); }

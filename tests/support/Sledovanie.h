@@ -18,7 +18,11 @@ struct Sledovanie {
   long alokacie() const;   // array allocations (new[])
   long uvolnenia() const;  // array releases (delete[])
   // Bytes asked for and not yet released since this began (what was allocated before it and
-  // released while it lives counts against it), and the most of them at any time.
+  // released while it lives counts against it), each block with the allocator's bookkeeping as
+  // the estimates count it (nasycene::REZIA), and the most of them at any time. A block that
+  // another thread releases (a thread's state, which the thread frees as it ends) stays live for
+  // the peak until the counting ends: when a thread ends is the system's choice, so the peak is
+  // the most that can be live at once, the same on every run.
   std::int64_t bajty() const;
   std::int64_t spicka() const;
 };

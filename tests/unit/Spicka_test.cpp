@@ -11,17 +11,16 @@
 #include "Sledovanie.h"
 #include "StvorcovaMatica.h"
 #include "alokacia.h"
-#include "vlakna/nasycene.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
 
 namespace {
 
-// What the estimates may add to the bytes asked for: the allocator's bookkeeping (nasycene::REZIA)
-// of the eight allocations a block of one row makes (its holder, three work matrices of two
-// allocations each, its thread's state), an allowance of twelve words for the thread's state in
-// the runtime, and half a kilobyte for the lists.
-constexpr std::int64_t NAVYSE_NA_RIADOK = 8 * static_cast<std::int64_t>(nasycene::REZIA) + 12 * 8;
+// What the estimates may add to the bytes asked for with their bookkeeping (which the counter
+// adds to every block): for each block of one row, five words of the eight they allow for its
+// thread's state (which takes three or four here, more in other runtimes), and half a kilobyte
+// for the lists.
+constexpr std::int64_t NAVYSE_NA_RIADOK = 5 * 8;
 constexpr std::int64_t NAVYSE = 512;
 
 struct Pripad {
