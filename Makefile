@@ -22,7 +22,19 @@ fuzzuj = FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset $(1) -j $(FUZZ_TARGETS) --t
 # $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
 potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
   echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
+# $(call ma_subor,file,what,package): stops with the package to install when a library's file is missing.
+ma_subor = @test -e $(1) || { echo "$@ needs $(2): install $(3) (see README.md)"; exit 1; }
 GTEST_HEADER = /usr/include/gtest/gtest.h
+# The source of GoogleTest that the cross builds compile for their target.
+GTEST_SOURCE = /usr/src/googletest/CMakeLists.txt
+BENCHMARK_HEADER = /usr/include/benchmark/benchmark.h
+# clang's sanitizer and libFuzzer runtimes (the path clang prints is the bare name when it lacks it).
+CLANG_FUZZER = $(shell clang++ -print-file-name=libclang_rt.fuzzer-$(shell uname -m).a 2>/dev/null)
+# clang's runtimes and GoogleTest, for the clang parts.
+define clang_kniznice
+$(call ma_subor,$(CLANG_FUZZER),the sanitizer and fuzzer runtimes of clang,libclang-rt-14-dev)
+$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
+endef
 # The commands and the packages of the clang, Windows and ARM64 parts.
 CLANG_PRIKAZY = cmake make clang++ python3
 CLANG_BALIKY = cmake make clang libclang-rt-14-dev python3 libgtest-dev
@@ -65,7 +77,7 @@ help:
 
 build:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3)
-	@test -f $(GTEST_HEADER) || { echo "$@ needs GoogleTest: install libgtest-dev (see README.md)"; exit 1; }
+	$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
 	$(call postav,default)
 
 run:
@@ -106,19 +118,23 @@ windows:
 # The Wine prefix is a fixture of the test run (tests/CMakeLists.txt).
 windows-test:
 	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
+	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
 	$(call postav,windows-test) && cmake --build --preset windows-test --target package >/dev/null
 	$(call over,windows-test,build-windows-test/junit.xml)
 
 aarch64:
 	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
+	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
 	$(call suita,aarch64,build-aarch64)
 
 sanitize:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call clang_kniznice)
 	$(call suita,sanitize,build-sanitize)
 
 tsan:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call clang_kniznice)
 	$(call suita,tsan,build-tsan)
 
 fuzz: sanitize
@@ -127,19 +143,29 @@ fuzz: sanitize
 fuzz-long:
 	$(MAKE) fuzz FUZZ_SECONDS=1800
 
-# Folds what the runs found into the seed corpus in the repository, keeping only new coverage.
+# Folds what make fuzz found into the seed corpora in the repository: each corpus becomes the
+# smallest set of its seeds and the new inputs that covers what they all cover.
+FUZZ_NAZVY = staticka komplex matica tesmira korvalo citanie tlac
 fuzz-corpus:
-	for t in staticka komplex matica tesmira korvalo citanie tlac; do \
-	  build-sanitize/bin/fuzz_$$t -merge=1 tests/fuzz/corpus/$$t build-sanitize/korpus/$$t; \
+	@test -x build-sanitize/bin/fuzz_tlac -a -d build-sanitize/korpus || { \
+	  echo "$@ folds in what the fuzz runs found: run make fuzz first"; exit 1; }
+	@for t in $(FUZZ_NAZVY); do \
+	  zlucene=build-sanitize/zlucene/$$t; rm -rf $$zlucene && mkdir -p $$zlucene build-sanitize/korpus/$$t && \
+	  build-sanitize/bin/fuzz_$$t -merge=1 $$zlucene tests/fuzz/corpus/$$t build-sanitize/korpus/$$t \
+	    > build-sanitize/zlucene/$$t.log 2>&1 || { echo "merging $$t failed: see build-sanitize/zlucene/$$t.log"; exit 1; }; \
+	  pred=$$(ls tests/fuzz/corpus/$$t | wc -l); rm -rf tests/fuzz/corpus/$$t && mv $$zlucene tests/fuzz/corpus/$$t; \
+	  echo "tests/fuzz/corpus/$$t: $$pred -> $$(ls tests/fuzz/corpus/$$t | wc -l) inputs"; \
 	done
 
 bench:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
+	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
 	$(call postav,bench)
 	python3 bench/pomery.py build-bench/bin
 
 bench-longest:
 	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
+	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
 	$(call postav,bench)
 	python3 bench/pomery.py build-bench/bin --longest
 
@@ -163,28 +189,37 @@ golden: build
 # run of every fuzz target, each in its own folder.
 ci-native:
 	$(call potrebuje,cmake make g++ python3 valgrind,cmake make g++ python3 libgtest-dev valgrind)
+	$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
 	$(call suita,ci-native,build-ci/native)
 
 ci-windows:
 	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
+	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
 	$(call postav,ci-windows) && cmake --build --preset ci-windows --target package >/dev/null
 	$(call over,ci-windows,build-ci/windows/junit.xml)
 
 ci-aarch64:
 	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
+	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
+	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
 	$(call suita,ci-aarch64,build-ci/aarch64)
 
 ci-tsan:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call clang_kniznice)
+	$(call clang_kniznice)
 	$(call suita,ci-tsan,build-ci/tsan)
 
 ci-sanitize:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call clang_kniznice)
+	$(call clang_kniznice)
 	$(call suita,ci-sanitize,build-ci/sanitize)
 
 # On the sanitizers' build, whatever its suite said: a failing test does not hide what fuzzing finds.
 ci-fuzz:
 	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
+	$(call clang_kniznice)
 	$(call postav,ci-sanitize) && $(call fuzzuj,ci-fuzz,build-ci/sanitize)
 
 # Every part runs even when an earlier one failed; the summary sums them all.

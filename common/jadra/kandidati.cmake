@@ -1,3 +1,18 @@
+# Refuses a row whose compiler flags let the compiler use an instruction set that the row does not
+# require of the processor: its source would then run where that set is missing, and end in an
+# illegal instruction. A flag -m<set> needs <set> among the row's sets (GCC's flag and
+# __builtin_cpu_supports name the sets alike); -march names none and is refused.
+function(matice_over_sady meno priznaky sady)
+  foreach(priznak IN LISTS priznaky)
+    if(priznak MATCHES "^-march=")
+      message(FATAL_ERROR "kandidati.txt, ${meno}: ${priznak} names no instruction set; give each as -m<set> and require it")
+    elseif(priznak MATCHES "^-m([a-z0-9.]+)$" AND NOT CMAKE_MATCH_1 IN_LIST sady)
+      message(FATAL_ERROR "kandidati.txt, ${meno}: ${priznak} needs the instruction set ${CMAKE_MATCH_1}, "
+                          "which the row does not require (after the bar: ${sady})")
+    endif()
+  endforeach()
+endfunction()
+
 # Reads kandidati.txt: for every row built on this processor, MATICE_KANDIDATI gets its name, and
 # MATICE_KANDIDAT_<name>_SIRKA, _PRIZNAKY and _SADY its vector bytes, compiler flags and
 # instruction sets (lists).
@@ -23,6 +38,7 @@ function(matice_nacitaj_kandidatov subor)
     if(NOT pre STREQUAL "*" AND NOT pre STREQUAL procesor)
       continue()
     endif()
+    matice_over_sady(${meno} "${vlavo}" "${vpravo}")
     list(APPEND kandidati ${meno})
     set(MATICE_KANDIDAT_${meno}_SIRKA ${sirka} PARENT_SCOPE)
     set(MATICE_KANDIDAT_${meno}_PRIZNAKY "${vlavo}" PARENT_SCOPE)

@@ -146,9 +146,10 @@ std::ios_base::iostate poZnaku(std::istream& in, T& x) {
 }
 
 // Whether the stream reads numbers under the classic locale, whose rules this reader follows.
-// Asked once per stream and kept in a word of the stream's own, which its imbue (and a copy of
-// another stream's format) clears: comparing the locale at every number would cost what the
-// reader saves.
+// Asked once per stream and kept in a word of the stream's own, which its imbue clears: comparing
+// the locale at every number would cost what the reader saves. A copy of another stream's format
+// (copyfmt) needs nothing: it copies that stream's words with its locale and its callbacks, so the
+// word still tells the truth.
 // `nevedno`: not asked yet; `zmeneny`: asked before the locale changed (the callback is in place).
 enum Jazyk : long { nevedno = 0, klasicky, iny, zmeneny };
 
@@ -156,8 +157,7 @@ enum Jazyk : long { nevedno = 0, klasicky, iny, zmeneny };
 const int SLOVO = std::ios_base::xalloc();
 
 void zabudni(std::ios_base::event udalost, std::ios_base& s, int i) {
-  if (udalost == std::ios_base::imbue_event || udalost == std::ios_base::copyfmt_event)
-    s.iword(i) = zmeneny;
+  if (udalost == std::ios_base::imbue_event) s.iword(i) = zmeneny;
 }
 
 bool klasickyJazyk(std::istream& in) {

@@ -193,6 +193,23 @@ TEST(Citanie, FollowsTheStreamUnderAnotherLocale) {
   citanie::cislo(in, d);
   EXPECT_EQ(d, 3.0);
 
+  // A locale taken with another stream's format, from a stream asked before or not at all.
+  for (const bool opytany : {false, true}) {
+    std::istringstream zdroj("7,5");
+    zdroj.imbue(ciarka);
+    if (opytany) citanie::cislo(zdroj, d);
+    std::istringstream kopia("1 1,5");
+    citanie::cislo(kopia, d);
+    kopia.copyfmt(zdroj);
+    citanie::cislo(kopia, d);
+    EXPECT_EQ(d, 1.5) << (opytany ? "from a stream that read a number" : "from a fresh stream");
+    kopia.copyfmt(std::istringstream());
+    kopia.str("2,5");
+    kopia.clear();
+    citanie::cislo(kopia, d);
+    EXPECT_EQ(d, 2.0) << "the classic locale copied back";
+  }
+
   // A matrix's reader asks once, when it is made.
   std::istringstream matica("1,5 2,5");
   matica.imbue(ciarka);
