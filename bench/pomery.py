@@ -395,15 +395,33 @@ def korvalo_runs(korvalo, results):
     print("(the reference: the plain loops' products, one core)")
 
 
-def planning(results):
+def extra_cost(with_it, without):
+    """What the runs `with_it` take beyond the runs `without`, from the best of each (time given
+    to other processes only ever makes a run slower): a difference of two single runs moves with
+    the machine's load, and came out below zero. Where the best runs differ by less than the
+    spread of either, the cost is too small to show, and that is what is printed."""
+    spread = max(max(with_it) - min(with_it), max(without) - min(without))
+    cost = min(with_it) - min(without)
+    if cost <= spread:
+        return "below the spread of %d runs (%s)" % (len(with_it), t(spread).strip())
+    return "%s (%.1f %%)" % (t(cost).strip(), 100.0 * cost / min(without))
+
+
+PLANNING = "^korvalo_sucin_vlakna/(planovany|rychly)/1000"
+
+
+def planning(bench, runs=5):
     """What planning costs: a product of korvalo's on every core whose plan is forgotten before
-    each, against the same product planned once."""
-    fresh = results.get("korvalo_sucin_vlakna/planovany/1000/real_time")
-    planned = results.get("korvalo_sucin_vlakna/rychly/1000/real_time")
-    if fresh and planned:
-        print("%-48s %12s %12s  planning %s" % ("korvalo product n = 1000, all cores, planned each time",
-                                              t(seconds(planned)), t(seconds(fresh)),
-                                              t(seconds(fresh) - seconds(planned)).strip()))
+    each, against the same product planned once, in alternating runs."""
+    fresh, planned = [], []
+    for _ in range(runs):
+        pair = benchmarks(bench, PLANNING, None)
+        if len(pair) < 2:
+            return
+        fresh.append(seconds(pair["korvalo_sucin_vlakna/planovany/1000/real_time"]))
+        planned.append(seconds(pair["korvalo_sucin_vlakna/rychly/1000/real_time"]))
+    print("%-48s %12s %12s  planning %s" % ("korvalo product n = 1000, all cores, planned each time",
+                                          t(min(planned)), t(min(fresh)), extra_cost(fresh, planned)))
 
 
 def main():
@@ -449,7 +467,7 @@ def main():
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)
     korvalo_runs(korvalo, results)
-    planning(results)
+    planning(bench)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from husta import subor  # noqa: E402
+from pomery import extra_cost  # noqa: E402
 
 
 def text(obrazovka):
@@ -56,6 +57,9 @@ def cas(prikaz, cwd, k, stderr_na_terminal):
     return sekundy, text(obrazovka).count(b"Pocitam mocninu")
 
 
+RUNS = 3
+
+
 def main():
     wine, exe = (os.path.abspath(a) for a in sys.argv[1:3])
     k = int(sys.argv[3]) if len(sys.argv) > 3 else 10000000
@@ -65,13 +69,16 @@ def main():
             f.write(subor())
         shutil.copy2(exe, root)
         prikaz = [wine, os.path.join(root, os.path.basename(exe))]
-        # The shortest of two runs each: a shared machine varies by several per cent.
-        s_priebehom, kreslene = min(cas(prikaz, root, k, True) for _ in range(2))
-        bez = min(cas(prikaz, root, k, False)[0] for _ in range(2))
-    print("tesmira.exe under Wine, dense 20 x 20, k = %d" % k)
-    print("  progress on a pseudo-terminal: %7.2f s (%d drawings)" % (s_priebehom, kreslene))
-    print("  standard error redirected:     %7.2f s" % bez)
-    print("  cost of the progress line:     %+6.1f %%" % (100.0 * (s_priebehom / bez - 1.0)))
+        # Alternating runs, the shortest of each counts: a shared machine varies by several per cent.
+        s_priebehom, bez, kreslene = [], [], 0
+        for _ in range(RUNS):
+            sekundy, kreslene = cas(prikaz, root, k, True)
+            s_priebehom.append(sekundy)
+            bez.append(cas(prikaz, root, k, False)[0])
+    print("tesmira.exe under Wine, dense 20 x 20, k = %d, the best of %d runs each" % (k, RUNS))
+    print("  progress on a pseudo-terminal: %7.2f s (%d drawings)" % (min(s_priebehom), kreslene))
+    print("  standard error redirected:     %7.2f s" % min(bez))
+    print("  cost of the progress line:     %s" % extra_cost(s_priebehom, bez))
 
 
 if __name__ == "__main__":
