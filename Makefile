@@ -44,7 +44,7 @@ ARM_PRIKAZY = cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64
 ARM_BALIKY = cmake make python3 g++-aarch64-linux-gnu qemu-user googletest
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz clean
+        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-bench ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz clean
 
 all: build
 
@@ -68,7 +68,7 @@ help:
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
 	@echo "make mapa         draw docs/triedy.svg, the map of the classes, from docs/triedy.dot (Graphviz)"
 	@echo "make ci           the full check: all of the above with warnings as errors, valgrind and fuzzing"
-	@echo "make ci-native, ci-windows, ci-aarch64, ci-tsan, ci-sanitize, ci-fuzz"
+	@echo "make ci-native, ci-bench, ci-windows, ci-aarch64, ci-tsan, ci-sanitize, ci-fuzz"
 	@echo "                  one part of make ci each, in build-ci/<part>"
 	@echo "make clean        remove every build folder"
 	@echo
@@ -192,6 +192,12 @@ ci-native:
 	$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
 	$(call suita,ci-native,build-ci/native)
 
+# The benchmarks are timings, not tests: CI only builds them, so that their code stays clean.
+ci-bench:
+	$(call potrebuje,cmake make g++,cmake make g++ libbenchmark-dev)
+	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
+	$(call postav,ci-bench)
+
 ci-windows:
 	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
 	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
@@ -225,11 +231,13 @@ ci-fuzz:
 # Every part runs even when an earlier one failed; the summary sums them all.
 ci:
 	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log build-ci/sanitize/fuzz-junit.xml
-	@status=0; for part in ci-native ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz; do $(MAKE) $$part || status=1; done; \
+	@status=0; zlyhali=; for part in ci-native ci-bench ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz; do \
+	  $(MAKE) $$part || { status=1; zlyhali="$$zlyhali $$part"; }; done; \
 	  echo; echo "== make ci =="; \
 	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
 	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml \
 	    fuzzing=build-ci/sanitize/fuzz-junit.xml || status=1; \
+	  if [ -n "$$zlyhali" ]; then echo "parts that failed:$$zlyhali"; fi; \
 	  exit $$status
 
 clean:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Holds the README to what the programs and the Makefile do: each example run it shows (a
 paragraph naming `make run` or `make run-korvalo` and "the reply `k`", then an indented block) is
-what the program prints for that reply, and every `make` command that the README and the pages
-in docs/ name is one that `make help` lists.
+what the program prints for that reply, every `make` command that the README and the pages in
+docs/ name is one that `make help` lists, and the packages that .ci/run installs are the ones
+the README names.
 
 Usage: check_readme.py SOURCE_FOLDER TESMIRA KORVALO
 """
@@ -36,6 +37,21 @@ def contains(lines, part):
     return any(lines[i:i + len(part)] == part for i in range(len(lines) - len(part) + 1))
 
 
+def packages(source, readme):
+    """The packages that .ci/run installs are those that the README's commands name: the install
+    line and the table of what each command needs."""
+    named = set(re.findall(r"^    apt-get install ([^\n]+)", readme, re.M)[0].split())
+    table = readme[readme.index("| command | packages |"):]
+    table = table[:table.index("\n\n")]
+    for row in table.splitlines()[2:]:
+        named |= {p for span in re.findall(r"`([^`]+)`", row.split("|")[2]) for p in span.split()}
+    named -= {"setpriv", "setarch"}  # commands of util-linux
+    with open(os.path.join(source, ".ci", "run"), encoding="utf-8") as f:
+        installed = set(re.search(r"packages=\(([^)]*)\)", f.read()).group(1).split())
+    return ["the README names the package %s, which .ci/run does not install" % p for p in sorted(named - installed)] + \
+        ["the README does not name the package %s, which .ci/run installs" % p for p in sorted(installed - named)]
+
+
 def main():
     source, tesmira, korvalo = sys.argv[1:4]
     failed = []
@@ -63,6 +79,7 @@ def main():
             for target in sorted(set(re.findall(r"`make ([a-z][a-z0-9-]*)", f.read()))):
                 if target not in listed:
                     failed.append("%s names make %s, which make help does not list" % (os.path.relpath(path, source), target))
+    failed += packages(source, readme)
     for f in failed:
         print(f)
     print("%d example runs, %d make commands in make help" % (found, len(listed)))
