@@ -4,8 +4,6 @@ the fuzz runs where there were any, a line for each part that could not run, and
 failed tests with where their output is, at the end.
 
 Usage: souhrn.py [--fuzz FOLDER] NAME=JUNIT_FILE... [NAME=skipped:REASON...]
-
-A part whose folder holds wine-opakovania.log says how many Wine launches its tests retried.
 """
 import collections
 import glob
@@ -22,16 +20,6 @@ def reason(case):
     text = out.text or "" if out is not None else ""
     found = re.search(r": Skipped\n(.+)", text) or re.search(r"skipped '(.+?)'", text)
     return found.group(1).strip() if found else "no reason given"
-
-
-def retries(junit):
-    """(count, file) of the launches that Wine failed and the tests ran again, next to the results."""
-    log = os.path.join(os.path.dirname(junit), "wine-opakovania.log")
-    if not os.path.exists(log):
-        return None
-    with open(log) as f:
-        count = sum(1 for _ in f)
-    return (count, log) if count else None
 
 
 def skips(counts):
@@ -80,9 +68,7 @@ def main(argumenty):
             total_skipped["the %s part: %s" % (name, path[len("skipped:"):])] += 1
             continue
         passed, skipped, failed = suite(path)
-        retried = retries(path)
-        print("%-10s %d passed, %d failed%s%s" % (name, passed, len(failed), skips(skipped),
-                                                ", %d Wine launches retried (%s)" % retried if retried else ""))
+        print("%-10s %d passed, %d failed%s" % (name, passed, len(failed), skips(skipped)))
         total_passed += passed
         total_skipped += skipped
         log = os.path.join(os.path.dirname(path), "Testing", "Temporary", "LastTest.log")

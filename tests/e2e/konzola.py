@@ -19,25 +19,10 @@ def limit(sekundy):
     MATICE_TIMEOUT_FACTOR sets for a slow machine or an emulator (docs/testing.md)."""
     return sekundy * float(os.environ.get("MATICE_TIMEOUT_FACTOR") or 1)
 
-# Under Wine a launch now and then fails before the program runs: status 1, no byte of output,
-# within a few milliseconds (the programs print their introduction first, and Wine alone takes far
-# longer to start one). Such a run is retried once, and each retry is written to the file that
-# MATICE_OPAKOVANIA names, which the test summary counts, so a real failure still fails.
-ZLYHANE_SPUSTENIE = 0.05  # seconds
-
-
-def spusti(prikaz, zlyhane_spustenie=ZLYHANE_SPUSTENIE, **volby):
-    """subprocess.run of `prikaz` with stdout piped, retried once after a failed Wine launch (one
-    that ended within `zlyhane_spustenie` seconds)."""
-    for pokus in (1, 2):
-        zaciatok = time.monotonic()
-        vysledok = subprocess.run(prikaz, stdout=subprocess.PIPE, **volby)
-        trvanie = time.monotonic() - zaciatok
-        zaznam = os.environ.get("MATICE_OPAKOVANIA")
-        if pokus == 2 or not zaznam or vysledok.returncode != 1 or vysledok.stdout or trvanie >= zlyhane_spustenie:
-            return vysledok
-        with open(zaznam, "a") as f:
-            f.write("%.1f ms, status 1, no output: %s\n" % (trvanie * 1000, " ".join(map(os.fsdecode, prikaz)).replace("\n", " ")))
+def spusti(prikaz, **volby):
+    """subprocess.run of `prikaz` with its standard output piped: a run's status and bytes as they
+    are, never run again (a Wine launch does not fail on its own: wine.sh)."""
+    return subprocess.run(prikaz, stdout=subprocess.PIPE, **volby)
 
 
 class Priecinok:
