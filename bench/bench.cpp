@@ -9,6 +9,7 @@
 #include "Husta.h"
 #include "referencia.h"
 #include "vzorky.h"
+#include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "vlakna/vlakna.h"
 #include "vypocty/planovac.h"
@@ -104,15 +105,15 @@ BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(3)-
 // The same step with each candidate's kernel (the second argument: its place in the registry):
 // the widest is not always the fastest for a few rows.
 void tesmiraKrokVariantu(benchmark::State& stav) {
-  const auto variant = static_cast<jadra::Variant>(stav.range(1));
-  if (!jadra::podporovany(variant)) return stav.SkipWithError("not on this processor");
-  const jadra::Volba predtym = jadra::zamen(variant);
+  const auto kandidat = static_cast<jadra::Kandidat>(stav.range(1));
+  if (!jadra::podporovany(kandidat)) return stav.SkipWithError("not on this processor");
+  const jadra::Volba predtym = jadra::zamen(kandidat);
   tesmiraKrokBloku(stav);
   jadra::zamen(predtym);
 }
 BENCHMARK(tesmiraKrokVariantu)
     ->Name("tesmira_krok_variantu")
-    ->ArgsProduct({{1, 2, 3, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_VARIANTOV - 1, 1)});
+    ->ArgsProduct({{1, 2, 3, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_KANDIDATOV - 1, 1)});
 
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
@@ -193,7 +194,8 @@ void doMatice(benchmark::State& stav, Sucin sucin) {
 
 // The kernel alone, on one thread.
 void korvaloJadro(benchmark::State& stav) {
-  doMatice(stav, [](auto... argumenty) { jadra::sucin(argumenty...); });
+  const jadra::Sada& kernely = jadra::kernely(jadra::predvoleny());
+  doMatice(stav, [&kernely](auto... argumenty) { kernely.sucin(argumenty...); });
 }
 BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -283,12 +285,13 @@ void alokacieNaKrok(benchmark::State& stav) {
 BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 
 // The registry's candidates for the report, in its order: name and bytes of the float vectors.
+#define MATICE_KANDIDAT(meno, bajtov, instrukcie) #meno ":" #bajtov ","
 void zapisKandidatov() {
-  std::string kandidati;
-  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
-    kandidati += std::string(v == 0 ? "" : ",") + jadra::nazov(v) + ":" + std::to_string(jadra::sirka(v));
-  benchmark::AddCustomContext("kandidati", kandidati);
+  benchmark::AddCustomContext("kandidati",
+#include "kandidati.inc"
+  );
 }
+#undef MATICE_KANDIDAT
 
 }  // namespace
 

@@ -26,7 +26,7 @@ struct Sirka {
 
 }  // namespace
 
-#define MATICE_KANDIDAT(meno, bajtov, sady)                             \
+#define MATICE_KANDIDAT(meno, bajtov, instrukcie)                        \
   namespace strop::meno {                                               \
   void nasobenia(long), scitania(long), pary(long), oneskorenie(long);  \
   }
@@ -35,7 +35,7 @@ struct Sirka {
 
 namespace {
 
-#define MATICE_KANDIDAT(meno, bajtov, sady) \
+#define MATICE_KANDIDAT(meno, bajtov, instrukcie) \
   Sirka{#meno, strop::meno::nasobenia, strop::meno::scitania, strop::meno::pary, strop::meno::oneskorenie},
 const Sirka SIRKY[] = {
 #include "kandidati.inc"
@@ -86,7 +86,7 @@ void hodinySuctom(benchmark::State& stav) {
 namespace strop {
 
 void registruj() {
-  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++) {
+  for (jadra::Kandidat v = 0; v < jadra::POCET_KANDIDATOV; v++) {
     if (!jadra::podporovany(v)) continue;
     const Sirka& s = SIRKY[v];
     const std::string meno = std::string("strop/") + s.kandidat;

@@ -8,6 +8,8 @@
 #include "vypocty/sucin.h"
 #include "text/vypis.h"
 
+static_assert(MAX_ROZMER == jadra::ROZMER20, "the engine's rows of 20 floats are the matrix's storage");
+
 StatickaMatica::StatickaMatica() : riadky(MAX_ROZMER), stlpce(MAX_ROZMER) {
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = 0.0f;

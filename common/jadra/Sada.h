@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "jadra.h"
+
 namespace jadra {
 
 struct Sada {
-  void (*sucin20)(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky,
+  void (*sucin20)(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[ROZMER20], std::uint32_t riadky,
                   std::uint32_t vnutorny, std::uint32_t stlpce);
   void (*sucin)(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
                 std::uint32_t vnutorny, std::uint32_t stlpce);

@@ -1,4 +1,4 @@
-// The AVX2 kernels that the AVX-512 variant takes over where its own would not pay.
+// The AVX2 kernels that the AVX-512 candidate takes over where its own would not pay.
 #pragma once
 
 #include <cstdint>

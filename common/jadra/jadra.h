@@ -13,18 +13,16 @@ namespace jadra {
 
 struct Sada;
 
+// The fixed layout of tesmira's matrices: ROZMER20 rows of ROZMER20 floats (its MAX_ROZMER).
+constexpr std::uint32_t ROZMER20 = 20;
+
 // ---- the products ----------------------------------------------------------------------------------
 
 // Rows [0, riadky) of c = a * b on rows of 20 floats: every sum runs over `vnutorny` terms and
 // columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b. The
 // chosen candidate's kernel.
-void sucin20(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t riadky, std::uint32_t vnutorny,
-             std::uint32_t stlpce);
-
-// Rows [0, riadky) of c = a * b for doubles given by their row pointers: a is riadky x vnutorny,
-// b vnutorny x stlpce.
-void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
-           std::uint32_t vnutorny, std::uint32_t stlpce);
+void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[ROZMER20], std::uint32_t riadky,
+             std::uint32_t vnutorny, std::uint32_t stlpce);
 
 // c = a * b for n x n complex numbers, each row 2n floats (re, im, re, im, ...); c holds zeros.
 // Each product and sum is rounded as float complex arithmetic written out by hand rounds it:
@@ -44,31 +42,28 @@ constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 
 // A candidate of the registry (kandidati.txt) by its place among those built for this kind of
 // processor, in the registry's order of preference: 0 is the most preferred.
-using Variant = std::size_t;
+using Kandidat = std::size_t;
 
 // How many candidates this build has: a constant, so that tests can make a type of each.
-#define MATICE_KANDIDAT(meno, bajtov, sady) +1
-constexpr std::size_t POCET_VARIANTOV = 0
+#define MATICE_KANDIDAT(meno, bajtov, instrukcie) +1
+constexpr std::size_t POCET_KANDIDATOV = 0
 #include "kandidati.inc"
     ;
 #undef MATICE_KANDIDAT
 
 // Whether this processor and system run `v`.
-bool podporovany(Variant v);
+bool podporovany(Kandidat v);
 
 // Its name in the registry: "avx512", "avx2", "avx128", "zakladny" (the baseline: SSE2 on x86-64,
 // NEON on ARM64).
-const char* nazov(Variant v);
-
-// The bytes of its float vectors.
-unsigned sirka(Variant v);
+const char* nazov(Kandidat v);
 
 // The candidate the products use: the first supported one, unless a test chose another.
-Variant zvoleny();
+Kandidat predvoleny();
 
 // What a test chose: one candidate for every product and every power's steps, or none (the first
 // supported, or the planner's choice for long work).
-using Volba = std::optional<Variant>;
+using Volba = std::optional<Kandidat>;
 Volba volba();
 
 // Makes the products and powers follow `v`, which must be supported; returns the choice it
@@ -76,6 +71,6 @@ Volba volba();
 Volba zamen(Volba v);
 
 // A candidate's kernels, for the planner, which times them and then runs the fastest.
-const Sada& kernely(Variant v);
+const Sada& kernely(Kandidat v);
 
 }  // namespace jadra

@@ -16,7 +16,7 @@ constexpr std::uint32_t najmenej(std::uint32_t a, std::uint32_t b) { return a < 
 
 // ---- 20 x 20 rows of floats ----------------------------------------------------------------------
 
-constexpr std::uint32_t S20 = 20;
+constexpr std::uint32_t S20 = jadra::ROZMER20;
 
 // A row of 20 accumulators in registers: vectors V that start at the columns ZACIATKY, five of
 // four floats in the baseline, three of eight with AVX2 (columns 0-7, 8-15 and 12-19), two of
@@ -278,7 +278,7 @@ MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r,
     for (std::uint32_t k = 0; k < n; k++) pripocitajSuciny(v[i], l[i][2 * k], l[i][2 * k + 1], r[k], n);
 }
 
-// ---- one variant's kernels ------------------------------------------------------------------------
+// ---- one candidate's kernels ----------------------------------------------------------------------
 
 // Rows of 20 floats in Riadok20 accumulators, RIADKOV20 rows at a time (as many as the registers
 // hold), the rest in Zvysok20 ones; rows of doubles in panels of two Vec; complex rows in the

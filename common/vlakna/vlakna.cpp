@@ -98,7 +98,7 @@ std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(s
   return bezia;
 }
 
-void pockaj(std::vector<std::thread>& bezia) {
+void pripoj(std::vector<std::thread>& bezia) {
   for (std::thread& vlakno : bezia) vlakno.join();
 }
 
@@ -111,7 +111,7 @@ void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, c
   // Woken when the last block ends, or after a tenth of a second for `medziTym`.
   while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100)))
     if (medziTym) medziTym();
-  pockaj(bezia);
+  pripoj(bezia);
 }
 
 // The list of blocks, the list of threads, and each thread's state (its task: three words) and

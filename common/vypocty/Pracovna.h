@@ -1,4 +1,4 @@
-// One work matrix of a power: some rows of x_m, each `sirka` elements, one after another in one
+// One work matrix of a power: some rows of x_m, each `dlzkaRiadka` elements, one after another in one
 // allocation, with pointers to its rows for the kernels that take them. Its elements start unset:
 // each is written (a copy of x's rows, a kernel's product, a copy of another work matrix) before
 // anything reads it.
@@ -16,17 +16,17 @@ namespace vypocty {
 template <class Prvok>
 class Pracovna {
  public:
-  Pracovna(std::uint32_t riadkov, std::uint32_t sirka)
-      : velkost(std::size_t{riadkov} * sirka), prvky(new Prvok[velkost]), riadkove(new Prvok*[riadkov]) {
-    for (std::uint32_t i = 0; i < riadkov; i++) riadkove[i] = prvky.get() + std::size_t{i} * sirka;
+  Pracovna(std::uint32_t riadkov, std::uint32_t dlzkaRiadka)
+      : velkost(std::size_t{riadkov} * dlzkaRiadka), prvky(new Prvok[velkost]), riadkove(new Prvok*[riadkov]) {
+    for (std::uint32_t i = 0; i < riadkov; i++) riadkove[i] = prvky.get() + std::size_t{i} * dlzkaRiadka;
   }
 
-  // The bytes that one of `riadkov` rows of `sirka` takes, its elements and its row pointers in
+  // The bytes that one of `riadkov` rows of `dlzkaRiadka` takes, its elements and its row pointers in
   // two allocations with their bookkeeping; saturated.
-  static constexpr std::uint64_t bajty(std::uint64_t riadkov, std::uint64_t sirka) {
+  static constexpr std::uint64_t bajty(std::uint64_t riadkov, std::uint64_t dlzkaRiadka) {
     using nasycene::krat;
     using nasycene::plus;
-    return plus(plus(krat(krat(riadkov, sirka), sizeof(Prvok)), krat(riadkov, sizeof(Prvok*))), 2 * nasycene::REZIA);
+    return plus(plus(krat(krat(riadkov, dlzkaRiadka), sizeof(Prvok)), krat(riadkov, sizeof(Prvok*))), 2 * nasycene::REZIA);
   }
 
   Prvok* const* smerniky() const { return riadkove.get(); }

@@ -34,8 +34,8 @@ std::int64_t najpomalsi(const std::vector<Pokrok>& pokroky) {
 // A block's three work matrices and the one that ends up holding its rows of x_k.
 template <class Prvok>
 struct Pracovne {
-  Pracovne(std::uint32_t riadkov, std::uint32_t sirka)
-      : bezny(riadkov, sirka), volny(riadkov, sirka), kontrolny(riadkov, sirka) {}
+  Pracovne(std::uint32_t riadkov, std::uint32_t dlzkaRiadka)
+      : bezny(riadkov, dlzkaRiadka), volny(riadkov, dlzkaRiadka), kontrolny(riadkov, dlzkaRiadka) {}
   Pracovna<Prvok> bezny;
   Pracovna<Prvok> volny;
   Pracovna<Prvok> kontrolny;
@@ -46,13 +46,13 @@ constexpr std::uint32_t PRACOVNYCH = 3;
 static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) + sizeof(void*),
               "the estimate of memory counts every work matrix of a block");
 
-// The k-th power (k >= 1) of the n x n matrix whose rows x points to, `sirka` elements a row,
+// The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a row,
 // into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels for work
 // matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times (planovac.h): long
 // work first plans its kernel on the blocks' own rows, then each block looks its kernels up once. Every work matrix is made before any thread starts, so the
 // threads only compute.
 template <class Prvok, class Krok, class Skus>
-void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std::int64_t k, Prvok* const* y,
+void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
                planovac::Praca praca, Krok krok, Skus skus) {
   const std::uint64_t cena = nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
   const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, n);
@@ -60,9 +60,9 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
   std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
   pracovne.reserve(bloky.size());
   for (const vlakna::Blok& blok : bloky) {
-    pracovne.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, sirka));
+    pracovne.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, dlzkaRiadka));
     for (std::uint32_t i = 0; i < blok.pocet; i++)
-      std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], sirka * sizeof(Prvok));
+      std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], dlzkaRiadka * sizeof(Prvok));
   }
   planovac::Plan plan(praca, cena, bloky.front().pocet, n, bloky.size());
   const auto clen = [&](std::size_t b, auto hlasenie) {
@@ -71,7 +71,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
     // A trial runs from the block's rows x_1 into a work matrix that every step writes before it
     // reads it.
     const jadra::Sada& kernely =
-        jadra::kernely(plan.variant(b, [&](jadra::Variant v, std::size_t, std::uint32_t opakovani) {
+        jadra::kernely(plan.kandidat(b, [&](jadra::Kandidat v, std::size_t, std::uint32_t opakovani) {
           const jadra::Sada& kandidat = jadra::kernely(v);
           for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, riadkov);
         }));
@@ -98,7 +98,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t sirka, std:
   }
   for (std::size_t b = 0; b < bloky.size(); b++)
     for (std::uint32_t i = 0; i < bloky[b].pocet; i++)
-      std::memcpy(y[bloky[b].od + i], pracovne[b]->vysledok->smerniky()[i], sirka * sizeof(Prvok));
+      std::memcpy(y[bloky[b].od + i], pracovne[b]->vysledok->smerniky()[i], dlzkaRiadka * sizeof(Prvok));
 }
 
 // y = the n x n identity; y's rows hold zeros.
@@ -109,20 +109,20 @@ void jednotkova(Riadky y, std::uint32_t n) {
 
 }  // namespace
 
-void umocni(const float (*x)[20], std::uint32_t n, std::int64_t k, float (*y)[20]) {
+void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, float (*y)[jadra::ROZMER20]) {
   if (k == 0) return jednotkova(y, n);
-  const float* riadkyX[20];
-  float* riadkyY[20];
+  const float* riadkyX[jadra::ROZMER20];
+  float* riadkyY[jadra::ROZMER20];
   for (std::uint32_t i = 0; i < n; i++) {
     riadkyX[i] = x[i];
     riadkyY[i] = y[i];
   }
   // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. A trial
   // is a step itself, a fraction of a microsecond.
-  const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[20]>(p); };
+  const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[jadra::ROZMER20]>(p); };
   const auto krok = [&](const jadra::Sada& kernely, const Pracovna<float>& P, Pracovna<float>& V,
                         std::uint32_t riadkov) { kernely.sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n); };
-  poBlokoch<float>(riadkyX, n, 20, k, riadkyY, planovac::Praca::kroky20, krok, krok);
+  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, planovac::Praca::kroky20, krok, krok);
 }
 
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "jadra/jadra.h"
+
 namespace vypocty {
 
 // The k-th power (k >= 0) of the n x n matrix x, stored in rows of 20 floats, written into the
 // rows of y, which hold zeros: rows [0, n) whole, columns past n zeros as in x.
-void umocni(const float (*x)[20], std::uint32_t n, std::int64_t k, float (*y)[20]);
+void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, float (*y)[jadra::ROZMER20]);
 
 // The same for doubles given by their row pointers; y's rows hold n zeros each.
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y);

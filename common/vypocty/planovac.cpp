@@ -25,15 +25,15 @@ std::uint32_t dlzka(std::uint32_t x) {
   return bitov;
 }
 
-// What the run has planned, as the variant + 1 (0: not yet), in fixed tables: planning allocates
+// What the run has planned, as the candidate + 1 (0: not yet), in fixed tables: planning allocates
 // nothing, so the estimate of a run's memory holds with it.
 std::mutex plany;
-std::uint8_t kroky20[21];
+std::uint8_t kroky20[jadra::ROZMER20 + 1];
 std::uint8_t suciny[DLZOK][DLZOK];
-static_assert(jadra::POCET_VARIANTOV < 255, "a variant + 1 fits the tables");
+static_assert(jadra::POCET_KANDIDATOV < 255, "a candidate + 1 fits the tables");
 
 std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
-  if (praca == Praca::kroky20) return kroky20[std::min(riadkov, 20u)];
+  if (praca == Praca::kroky20) return kroky20[std::min(riadkov, jadra::ROZMER20)];
   return suciny[dlzka(riadkov)][dlzka(stlpcov)];
 }
 
@@ -41,9 +41,9 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
 
 Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov_,
            Casovanie casovanie_)
-    : blokov(blokov_), casovanie(casovanie_), vysledok(jadra::zvoleny()) {
-  if (jadra::volba() || !vlakna::dlha(cena)) return;  // zvoleny() is the test's choice, or the preferred
-  for (jadra::Variant v = 0; v < jadra::POCET_VARIANTOV; v++)
+    : blokov(blokov_), casovanie(casovanie_), vysledok(jadra::predvoleny()) {
+  if (jadra::volba() || !vlakna::dlha(cena)) return;  // predvoleny() is the test's choice, or the preferred
+  for (jadra::Kandidat v = 0; v < jadra::POCET_KANDIDATOV; v++)
     if (jadra::podporovany(v)) kandidati[pocet++] = v;
   if (pocet < 2) return;
   const std::lock_guard<std::mutex> zamok(plany);
@@ -60,7 +60,7 @@ Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t
 // candidate counts with the sum of its blocks' times: one block's time under that load moves by a
 // fifth from one round to the next, and the slowest of fifteen picked the candidate whose round
 // was unluckiest.
-jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
+jadra::Kandidat Plan::kandidat(std::size_t b, Skuska skus) {
   if (zapis == nullptr) return vysledok;
   const auto dokedy = std::chrono::steady_clock::now() + casovanie.cakanie;
   std::unique_lock<std::mutex> zamok(strazca);
@@ -68,7 +68,7 @@ jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
   zmena.notify_all();
   zmena.wait_until(zamok, dokedy, [&] { return zacate == blokov; });
   zamok.unlock();
-  double sekund[jadra::POCET_VARIANTOV];
+  double sekund[jadra::POCET_KANDIDATOV];
   meranie::casy(
       pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund,
       casovanie.hodiny);
@@ -76,7 +76,7 @@ jadra::Variant Plan::variant(std::size_t b, Skuska skus) {
   zluc(sekund);
   zmena.notify_all();
   const bool vsetky = zmena.wait_for(zamok, casovanie.cakanie, [&] { return zmerane == blokov; });
-  return vsetky ? vysledok : jadra::zvoleny();
+  return vsetky ? vysledok : jadra::predvoleny();
 }
 
 // One block's times, under the plan's lock; the last block's decide, for the rest of the run.

@@ -23,7 +23,7 @@ namespace planovac {
 enum class Praca { kroky20, sucin };
 
 // `skus(v, b, opakovani)` runs candidate v `opakovani` times on block b's own work.
-using Skuska = Odkaz<void(jadra::Variant, std::size_t, std::uint32_t)>;
+using Skuska = Odkaz<void(jadra::Kandidat, std::size_t, std::uint32_t)>;
 
 // How a plan times its candidates and how long a block waits for the others: in a run the steady
 // clock and a few milliseconds (a block that the system starts late must not hold the rest back);
@@ -36,7 +36,7 @@ struct Casovanie {
 // The plan of a work of `cena` multiply-adds, `riadkov` rows a block (the largest block) and
 // `stlpcov` columns on `blokov` blocks, made by the work's own threads as each starts its block:
 // no thread is started for it alone (starting fifteen took longer than the timing itself). Its
-// candidate is what a test chose; the preferred one (jadra::zvoleny) for short work (below the
+// candidate is what a test chose; the preferred one (jadra::predvoleny) for short work (below the
 // threads' threshold), where only one candidate is supported, or where the run has planned this
 // class already; otherwise what the blocks time now, every block's thread at once: the fastest
 // over all the blocks, the preferred within meranie::REZERVA of it (three rounds of every
@@ -53,18 +53,18 @@ class Plan {
   // most, where the system ran blocks one after another on one thread: every candidate gives the
   // same bits, so a block that stops waiting runs the preferred one, and the run keeps no plan
   // unless every block's times came in).
-  jadra::Variant variant(std::size_t b, Skuska skus);
+  jadra::Kandidat kandidat(std::size_t b, Skuska skus);
 
  private:
   void zluc(const double* sekund);
 
   std::size_t blokov;
   Casovanie casovanie;
-  jadra::Variant kandidati[jadra::POCET_VARIANTOV];
+  jadra::Kandidat kandidati[jadra::POCET_KANDIDATOV];
   std::size_t pocet = 0;
   std::uint8_t* zapis = nullptr;  // the run's plan of this class, where this work times it
-  jadra::Variant vysledok;
-  double spolu[jadra::POCET_VARIANTOV] = {};
+  jadra::Kandidat vysledok;
+  double spolu[jadra::POCET_KANDIDATOV] = {};
   std::size_t zacate = 0;
   std::size_t zmerane = 0;
   std::mutex strazca;

@@ -17,7 +17,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
     const vlakna::Blok& blok = bloky[i];
     // A trial writes the block's first rows, which the product then writes again.
     const jadra::Sada& kernely =
-        jadra::kernely(plan.variant(i, [&](jadra::Variant kandidat, std::size_t, std::uint32_t opakovani) {
+        jadra::kernely(plan.kandidat(i, [&](jadra::Kandidat kandidat, std::size_t, std::uint32_t opakovani) {
           const jadra::Sada& sada = jadra::kernely(kandidat);
           for (std::uint32_t m = 0; m < opakovani; m++)
             planovac::skusSucin(sada, a + blok.od, b, c + blok.od, blok.pocet, v, s);

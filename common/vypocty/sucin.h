@@ -13,8 +13,8 @@ namespace vypocty {
 
 // Rows [0, r) of c = a * b on rows of 20 floats (tesmira's products): every sum runs over v terms
 // and columns [0, s); columns [s, 20) of those rows are set to 0. c may not be a or b.
-inline void sucin(const float (*a)[20], const float (*b)[20], float (*c)[20], std::uint32_t r, std::uint32_t v,
-                  std::uint32_t s) {
+inline void sucin(const float (*a)[jadra::ROZMER20], const float (*b)[jadra::ROZMER20], float (*c)[jadra::ROZMER20],
+                  std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   jadra::sucin20(a, b, c, r, v, s);
 }
 

@@ -231,9 +231,9 @@ struct Korvalo {
 };
 
 // A program's tables on one candidate of the kernel registry.
-template <class Program, jadra::Variant V>
+template <class Program, jadra::Kandidat V>
 struct NaJadre : Program {
-  static constexpr jadra::Variant VARIANT = V;
+  static constexpr jadra::Kandidat VARIANT = V;
 };
 
 template <class P>
@@ -269,7 +269,7 @@ template <std::size_t... V>
 struct ProgramyNaJadrach<std::index_sequence<V...>> {
   using Typy = ::testing::Types<NaJadre<Tesmira, V>..., NaJadre<Korvalo, V>...>;
 };
-using ProgramyAJadra = ProgramyNaJadrach<std::make_index_sequence<jadra::POCET_VARIANTOV>>::Typy;
+using ProgramyAJadra = ProgramyNaJadrach<std::make_index_sequence<jadra::POCET_KANDIDATOV>>::Typy;
 TYPED_TEST_SUITE(Bity, ProgramyAJadra, NazovProgramu);
 
 // The products: tesmira's, and korvalo's real and complex ones (with a power whose products cross

@@ -75,9 +75,9 @@ TEST(Meranie, WithinTheMarginThePreferredCandidateWins) {
 }
 
 // The supported candidates, in order of preference.
-std::vector<jadra::Variant> podporovane() {
-  std::vector<jadra::Variant> v;
-  for (jadra::Variant i = 0; i < jadra::POCET_VARIANTOV; i++)
+std::vector<jadra::Kandidat> podporovane() {
+  std::vector<jadra::Kandidat> v;
+  for (jadra::Kandidat i = 0; i < jadra::POCET_KANDIDATOV; i++)
     if (jadra::podporovany(i)) v.push_back(i);
   return v;
 }
@@ -94,14 +94,14 @@ class Planovac : public ::testing::Test {
 
   // A long work's plan as the engine makes it: every block's thread asks it before its work. What
   // each block runs.
-  std::vector<jadra::Variant> zvol(std::uint32_t riadkov, std::size_t blokov,
-                                   const std::function<int(jadra::Variant, std::size_t)>& praca) {
+  std::vector<jadra::Kandidat> zvol(std::uint32_t riadkov, std::size_t blokov,
+                                   const std::function<int(jadra::Kandidat, std::size_t)>& praca) {
     vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov, BEZ_LIMITU);
-    std::vector<jadra::Variant> vysledky(blokov);
+    std::vector<jadra::Kandidat> vysledky(blokov);
     std::atomic<std::size_t> zacate{0};
     vlakna::spusti(blokov, [&](std::size_t b) {
       ++zacate;
-      vysledky[b] = plan.variant(b, [&](jadra::Variant v, std::size_t blok, std::uint32_t opakovani) {
+      vysledky[b] = plan.kandidat(b, [&](jadra::Kandidat v, std::size_t blok, std::uint32_t opakovani) {
         {
           const std::lock_guard<std::mutex> zamok(zapis);
           najmenejZacatych = std::min(najmenejZacatych, zacate.load());
@@ -116,26 +116,26 @@ class Planovac : public ::testing::Test {
   }
 
   // What the run keeps for the class of blocks of `riadkov` rows, as its next work reads it.
-  jadra::Variant naplanovany(std::uint32_t riadkov) {
+  jadra::Kandidat naplanovany(std::uint32_t riadkov) {
     int skusky = 0;
     vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, 1, BEZ_LIMITU);
-    const jadra::Variant v = plan.variant(0, [&](jadra::Variant, std::size_t, std::uint32_t) { skusky++; });
+    const jadra::Kandidat v = plan.kandidat(0, [&](jadra::Kandidat, std::size_t, std::uint32_t) { skusky++; });
     EXPECT_EQ(skusky, 0) << "the class of " << riadkov << " rows was planned";
     return v;
   }
 
-  std::vector<jadra::Variant> kandidati;
+  std::vector<jadra::Kandidat> kandidati;
   std::mutex zapis;
   std::size_t najmenejZacatych = SIZE_MAX;  // of the blocks, how many had started at a trial
   std::set<std::size_t> bloky;
-  std::set<jadra::Variant> skusane;
+  std::set<jadra::Kandidat> skusane;
   int skusok = 0;
 };
 
 TEST_F(Planovac, FollowsATestsChoiceWithoutTiming) {
-  for (jadra::Variant v : kandidati) {
+  for (jadra::Kandidat v : kandidati) {
     const jadra::Volba predtym = jadra::zamen(v);
-    EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }), std::vector<jadra::Variant>(2, v))
+    EXPECT_EQ(zvol(6, 2, [](jadra::Kandidat, std::size_t) { return 1; }), std::vector<jadra::Kandidat>(2, v))
         << jadra::nazov(v);
     jadra::zamen(predtym);
   }
@@ -148,12 +148,12 @@ TEST_F(Planovac, TheFastestCandidateWinsOnEveryBlockAtOnce) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
-  const jadra::Variant rychly = kandidati.back();
-  const std::vector<jadra::Variant> behy = zvol(6, 3, [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; });
-  EXPECT_EQ(behy, std::vector<jadra::Variant>(3, rychly));
+  const jadra::Kandidat rychly = kandidati.back();
+  const std::vector<jadra::Kandidat> behy = zvol(6, 3, [&](jadra::Kandidat v, std::size_t) { return v == rychly ? 1 : 10; });
+  EXPECT_EQ(behy, std::vector<jadra::Kandidat>(3, rychly));
   EXPECT_EQ(naplanovany(6), rychly);
   EXPECT_EQ(najmenejZacatych, 3u) << "a block timed before every block had started";
-  EXPECT_EQ(skusane, std::set<jadra::Variant>(kandidati.begin(), kandidati.end()));
+  EXPECT_EQ(skusane, std::set<jadra::Kandidat>(kandidati.begin(), kandidati.end()));
   EXPECT_EQ(bloky, (std::set<std::size_t>{0, 1, 2}));
 }
 
@@ -163,12 +163,12 @@ TEST_F(Planovac, ACandidateCountsWithEveryBlock) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
-  const jadra::Variant vyrovnany = kandidati.back();
-  const std::vector<jadra::Variant> behy = zvol(6, 2, [&](jadra::Variant v, std::size_t b) {
+  const jadra::Kandidat vyrovnany = kandidati.back();
+  const std::vector<jadra::Kandidat> behy = zvol(6, 2, [&](jadra::Kandidat v, std::size_t b) {
     if (v == vyrovnany) return 4;
     return b == 0 ? 1 : 12;
   });
-  EXPECT_EQ(behy, std::vector<jadra::Variant>(2, vyrovnany));
+  EXPECT_EQ(behy, std::vector<jadra::Kandidat>(2, vyrovnany));
   EXPECT_EQ(naplanovany(6), vyrovnany);
 }
 
@@ -179,17 +179,17 @@ TEST_F(Planovac, ABlockThatWaitsTooLongRunsThePreferredCandidate) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
-  const jadra::Variant rychly = kandidati.back();
+  const jadra::Kandidat rychly = kandidati.back();
   vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, 6, 500, 2,
                                {falosneHodiny, std::chrono::milliseconds(1)});
-  const jadra::Variant v = plan.variant(0, [&](jadra::Variant kandidat, std::size_t, std::uint32_t opakovani) {
+  const jadra::Kandidat v = plan.kandidat(0, [&](jadra::Kandidat kandidat, std::size_t, std::uint32_t opakovani) {
     skusok++;
     for (std::uint32_t r = 0; r < opakovani; r++) pracuj(kandidat == rychly ? 1 : 10);
   });
-  EXPECT_EQ(v, jadra::zvoleny());
+  EXPECT_EQ(v, jadra::predvoleny());
   EXPECT_GT(skusok, 0);
   const int prve = skusok;
-  zvol(6, 1, [](jadra::Variant, std::size_t) { return 1; });
+  zvol(6, 1, [](jadra::Kandidat, std::size_t) { return 1; });
   EXPECT_GT(skusok, prve) << "one block's times were kept for the class";
 }
 
@@ -197,12 +197,12 @@ TEST_F(Planovac, PlansOnceForEachClass) {
   if (kandidati.size() < 2) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
-  const jadra::Variant rychly = kandidati.back();
-  const auto praca = [&](jadra::Variant v, std::size_t) { return v == rychly ? 1 : 10; };
-  EXPECT_EQ(zvol(6, 1, praca), std::vector<jadra::Variant>{rychly});
+  const jadra::Kandidat rychly = kandidati.back();
+  const auto praca = [&](jadra::Kandidat v, std::size_t) { return v == rychly ? 1 : 10; };
+  EXPECT_EQ(zvol(6, 1, praca), std::vector<jadra::Kandidat>{rychly});
   const int prve = skusok;
   // 7 rows have the bit length of 6; 8 do not.
-  EXPECT_EQ(zvol(7, 1, [](jadra::Variant, std::size_t) { return 1; }), std::vector<jadra::Variant>{rychly});
+  EXPECT_EQ(zvol(7, 1, [](jadra::Kandidat, std::size_t) { return 1; }), std::vector<jadra::Kandidat>{rychly});
   EXPECT_EQ(skusok, prve);
   zvol(8, 1, praca);
   EXPECT_GT(skusok, prve);
@@ -210,7 +210,7 @@ TEST_F(Planovac, PlansOnceForEachClass) {
 
 TEST_F(Planovac, TimesNoShortWork) {
   vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH - 1, 6, 500, 1);
-  EXPECT_EQ(plan.variant(0, [&](jadra::Variant, std::size_t, std::uint32_t) { skusok++; }), jadra::zvoleny());
+  EXPECT_EQ(plan.kandidat(0, [&](jadra::Kandidat, std::size_t, std::uint32_t) { skusok++; }), jadra::predvoleny());
   EXPECT_EQ(skusok, 0);
 }
 
@@ -218,8 +218,8 @@ TEST_F(Planovac, TimesNothingWhereOneCandidateRuns) {
   if (kandidati.size() != 1) {
     GTEST_SKIP() << "this processor runs several candidates";
   }
-  EXPECT_EQ(zvol(6, 2, [](jadra::Variant, std::size_t) { return 1; }),
-            std::vector<jadra::Variant>(2, jadra::zvoleny()));
+  EXPECT_EQ(zvol(6, 2, [](jadra::Kandidat, std::size_t) { return 1; }),
+            std::vector<jadra::Kandidat>(2, jadra::predvoleny()));
   EXPECT_EQ(skusok, 0);
 }
 
