@@ -20,17 +20,12 @@ namespace avx2 {
 using Riadok = sablony::Akumulatory<vektory::F8, 0, 8, 12>;
 using Kernely = sablony::Kernely<sablony::CiastocnePripnute<Riadok, 2>, 4, vektory::D4, Riadok, 6>;
 
-void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
-           std::uint32_t vnutorny, std::uint32_t stlpce) {
-  Kernely::sucin(a, b, c, riadky, vnutorny, stlpce);
-}
-
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
   Kernely::sucinKomplexny(a, b, c, n);
 }
 
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, sucin, sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::sucin, sucinKomplexny};
 
 }  // namespace avx2
 

@@ -1,4 +1,4 @@
-// The AVX2 kernels that the AVX-512 candidate takes over where its own would not pay.
+// The AVX2 kernel that the AVX-512 candidate takes over: its complex product (avx512.cpp says why).
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,6 @@
 namespace jadra {
 namespace avx2 {
 
-void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
-           std::uint32_t vnutorny, std::uint32_t stlpce);
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
 
 }  // namespace avx2

@@ -15,14 +15,18 @@ namespace avx512 {
 // registers, the rest hold the right row and the broadcasts.
 using Kernely = sablony::Kernely<sablony::Akumulatory<vektory::F16, 0, 4>, 8, vektory::D8>;
 
-// Panels of 16 doubles pay off only where few columns are wasted in the last one.
+// Panels of 16 doubles pay off only where few columns are wasted in the last one: fewer columns go
+// in panels of two vectors of four doubles and tiles of 6 rows, as the AVX2 candidate takes them,
+// built here so that this candidate needs no other's code.
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
            std::uint32_t vnutorny, std::uint32_t stlpce) {
-  if (stlpce < STLPCOV_PRE_AVX512) return avx2::sucin(a, b, c, riadky, vnutorny, stlpce);
+  if (stlpce < STLPCOV_PRE_AVX512)
+    return sablony::sucinPanelmi<vektory::D4, VNUTORNY_BLOK, RIADKOV_BLOKU, 6>(a, b, c, riadky, vnutorny, stlpce);
   Kernely::sucin(a, b, c, riadky, vnutorny, stlpce);
 }
 
-// The complex loops gain nothing from the wider vectors.
+// The complex product is AVX2's: compiled here, GCC 12 turns its loop into vfmaddsub231ps on 512
+// bits, a fused multiply-add despite -ffp-contract=off, and the bits change (the bit tests fail).
 extern const Sada SADA;
 const Sada SADA = {Kernely::sucin20, sucin, avx2::sucinKomplexny};
 

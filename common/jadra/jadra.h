@@ -1,8 +1,8 @@
 // The kernel layer: the products that the matrix classes hand their storage to, on plain data
 // (row pointers or rows of 20, sizes), each computed bit for bit as the straightforward loop
-// computes it. Every candidate of the registry (kandidati.txt) gives the same bits; the products
-// take the first that the processor and the system run, and tests can make any supported one the
-// chosen.
+// computes it. Every candidate of the registry (kandidati.txt) gives the same bits; short work
+// takes the preferred one, the first that the processor and the system run, long work the one
+// its plan chose (vypocty/planovac.h), and tests can make any supported one the preferred.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ constexpr std::uint32_t ROZMER20 = 20;
 
 // Rows [0, riadky) of c = a * b on rows of 20 floats: every sum runs over `vnutorny` terms and
 // columns [0, stlpce); columns [stlpce, 20) of those rows are set to 0. c may not be a or b. The
-// chosen candidate's kernel.
+// preferred candidate's kernel.
 void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[ROZMER20], std::uint32_t riadky,
              std::uint32_t vnutorny, std::uint32_t stlpce);
 
@@ -58,7 +58,9 @@ bool podporovany(Kandidat v);
 // NEON on ARM64).
 const char* nazov(Kandidat v);
 
-// The candidate the products use: the first supported one, unless a test chose another.
+// The preferred candidate: the first supported one, unless a test chose another. The products of
+// this header and all short work run it; long work runs what its plan chose, which is this one
+// where a test chose.
 Kandidat predvoleny();
 
 // What a test chose: one candidate for every product and every power's steps, or none (the first

@@ -116,8 +116,8 @@ MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float 
 // and the columns in panels of two vectors, each panel's part of the right operand copied into a
 // contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of
 // VYSKA rows of a panel keeps its 2 VYSKA sums in registers (the rest of a block in tiles of 4, 2
-// and 1); between the parts of the inner dimension a sum
-// waits in the result, a double stored and loaded unchanged.
+// and 1); between the parts of the inner dimension a sum waits in the result, a double stored
+// and loaded unchanged.
 template <class Vec, std::uint32_t VNUTORNY>
 struct Panel {
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);

@@ -46,11 +46,12 @@ constexpr std::uint32_t PRACOVNYCH = 3;
 static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) + sizeof(void*),
               "the estimate of memory counts every work matrix of a block");
 
-// The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a row,
-// into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels for work
-// matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times (planovac.h): long
-// work first plans its kernel on the blocks' own rows, then each block looks its kernels up once. Every work matrix is made before any thread starts, so the
-// threads only compute.
+// The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a
+// row, into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels
+// for work matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times
+// (planovac.h): long work first plans its kernel on the blocks' own rows, then each block looks
+// its kernels up once. Every work matrix is made before any thread starts, so the threads only
+// compute.
 template <class Prvok, class Krok, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
                planovac::Praca praca, Krok krok, Skus skus) {

@@ -35,3 +35,9 @@ RIADKY = [
     ("korvalo", "real-element-is-a-word", b'2 2\n1 2 x 4\n2 2\n1 2 3 4\n', b'2\n', ''),
     ("korvalo", "too-few-real-elements", b'2 2\n1 2 3\n', b'2\n', ''),
 ]
+
+
+if __name__ == "__main__":
+    # For the build: every row as "program name", one a line, each a ctest test of its own.
+    for program, meno, *_ in RIADKY:
+        print(program, meno)
