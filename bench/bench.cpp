@@ -285,7 +285,7 @@ void alokacieNaKrok(benchmark::State& stav) {
 BENCHMARK(alokacieNaKrok)->Name("korvalo_alokacie_mocniny");
 
 // The registry's candidates for the report, in its order: name and bytes of the float vectors.
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie) #meno ":" #bajtov ","
+#define MATICE_KANDIDAT(meno, bajtov, podpora) #meno ":" #bajtov ","
 void zapisKandidatov() {
   benchmark::AddCustomContext("kandidati",
 #include "kandidati.inc"

@@ -26,7 +26,7 @@ struct Sirka {
 
 }  // namespace
 
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie)                        \
+#define MATICE_KANDIDAT(meno, bajtov, podpora)                           \
   namespace strop::meno {                                               \
   void nasobenia(long), scitania(long), pary(long), oneskorenie(long);  \
   }
@@ -35,7 +35,7 @@ struct Sirka {
 
 namespace {
 
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie) \
+#define MATICE_KANDIDAT(meno, bajtov, podpora) \
   Sirka{#meno, strop::meno::nasobenia, strop::meno::scitania, strop::meno::pary, strop::meno::oneskorenie},
 const Sirka SIRKY[] = {
 #include "kandidati.inc"

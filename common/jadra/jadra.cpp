@@ -1,6 +1,5 @@
 #include "jadra.h"
 
-#include <cstring>
 #include <utility>
 
 #include "Sada.h"
@@ -8,65 +7,41 @@
 namespace jadra {
 
 // Each candidate's kernels, defined in its own source.
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie) \
-  namespace meno {                          \
-  extern const Sada SADA;                   \
+#define MATICE_KANDIDAT(meno, bajtov, podpora) \
+  namespace meno {                              \
+  extern const Sada SADA;                       \
   }
 #include "kandidati.inc"
 #undef MATICE_KANDIDAT
 
 namespace {
 
-// Whether the processor runs an instruction set the registry names (`dlzka` characters from
-// `instrukcia`). The compiler's check includes the system's: AVX state saved and restored on a task
-// switch. It may run before the compiler's own constructor has read the processor, so it reads
-// it here.
-bool ma(const char* instrukcia, std::size_t dlzka) {
+// Whether the processor runs an instruction set that a row of the registry asks for:
+// kandidati.inc spells each row's sets as MATICE_MA calls, so this file names none. The
+// compiler's check includes the system's: AVX state saved and restored on a task switch. It may
+// run before the compiler's own constructor has read the processor, so it reads it here.
 #if defined(__x86_64__)
-  __builtin_cpu_init();
-#define MATICE_INSTRUKCIA(s) \
-  if (dlzka == sizeof s - 1 && std::memcmp(instrukcia, s, dlzka) == 0) return __builtin_cpu_supports(s) != 0;
-  MATICE_INSTRUKCIA("sse4.1")
-  MATICE_INSTRUKCIA("avx")
-  MATICE_INSTRUKCIA("avx2")
-  MATICE_INSTRUKCIA("fma")
-  MATICE_INSTRUKCIA("avx512f")
-  MATICE_INSTRUKCIA("avx512bw")
-  MATICE_INSTRUKCIA("avx512dq")
-  MATICE_INSTRUKCIA("avx512vl")
-#undef MATICE_INSTRUKCIA
+#define MATICE_MA(instrukcia) (__builtin_cpu_init(), __builtin_cpu_supports(instrukcia) != 0)
 #else
-  (void)instrukcia;
-  (void)dlzka;
+#define MATICE_MA(instrukcia) false  // a set this build does not know is never taken for granted
 #endif
-  return false;  // a set this build does not know is never taken for granted
-}
 
 // Plain data, so that the table is ready before any constructor runs.
 struct Riadok {
   const char* nazov;
-  const char* instrukcie;  // separated by blanks
+  bool (*spusti)();  // whether this processor and system run it
   const Sada* kernely;
 };
 
 // The registry's rows that this build has, in its order.
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie) Riadok{#meno, instrukcie, &meno::SADA},
+#define MATICE_KANDIDAT(meno, bajtov, podpora) Riadok{#meno, [] { return podpora; }, &meno::SADA},
 const Riadok RIADKY[] = {
 #include "kandidati.inc"
 };
 #undef MATICE_KANDIDAT
+#undef MATICE_MA
 constexpr std::size_t POCET = sizeof RIADKY / sizeof RIADKY[0];
 static_assert(POCET == POCET_KANDIDATOV, "one registry");
-
-bool spusti(const Riadok& k) {
-  for (const char* p = k.instrukcie; *p != '\0';) {
-    const std::size_t dlzka = std::strcspn(p, " ");
-    if (dlzka > 0 && !ma(p, dlzka)) return false;
-    p += dlzka;
-    p += std::strspn(p, " ");
-  }
-  return true;
-}
 
 Kandidat prvyPodporovany() {
   for (Kandidat v = 0; v < POCET; v++)
@@ -74,7 +49,7 @@ Kandidat prvyPodporovany() {
   return POCET - 1;  // the baseline, the last row, runs everywhere
 }
 
-// The chosen candidate and its kernels, set before main runs: a product reads them without a
+// The preferred candidate and its kernels, set before main runs: a product reads them without a
 // guard of first use.
 Kandidat predvolenyKandidat = prvyPodporovany();
 const Sada* predvolenaSada = &kernely(predvolenyKandidat);
@@ -82,7 +57,7 @@ Volba volbaTestu;
 
 }  // namespace
 
-bool podporovany(Kandidat v) { return v < POCET && spusti(RIADKY[v]); }
+bool podporovany(Kandidat v) { return v < POCET && RIADKY[v].spusti(); }
 
 const char* nazov(Kandidat v) { return RIADKY[v].nazov; }
 

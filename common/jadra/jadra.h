@@ -45,7 +45,7 @@ constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 using Kandidat = std::size_t;
 
 // How many candidates this build has: a constant, so that tests can make a type of each.
-#define MATICE_KANDIDAT(meno, bajtov, instrukcie) +1
+#define MATICE_KANDIDAT(meno, bajtov, podpora) +1
 constexpr std::size_t POCET_KANDIDATOV = 0
 #include "kandidati.inc"
     ;

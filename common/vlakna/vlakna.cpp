@@ -15,13 +15,13 @@ namespace {
 
 Nastavenie nastavenie{0, PRAH};
 
+bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
+
 }  // namespace
 
 std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   return nasycene::krat(nasycene::krat(r, v), s);
 }
-
-bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
 
 unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) {
   if (!dlha(cena) || riadkov < 2) return 1;
@@ -50,7 +50,9 @@ std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
   return bloky;
 }
 
-std::vector<Blok> rozdelPre(std::uint64_t cena, std::uint32_t riadkov) { return rozdel(riadkov, pocetPre(cena, riadkov)); }
+Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov) {
+  return {rozdel(riadkov, pocetPre(cena, riadkov)), dlha(cena)};
+}
 
 namespace {
 

@@ -17,10 +17,6 @@ constexpr std::uint64_t PRAH = std::uint64_t{120} << 20;
 // The multiply-adds of an r x v times v x s product, saturated at UINT64_MAX.
 std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
-// Whether `cena` multiply-adds are long work, which runs on threads and first plans its kernel:
-// from PRAH on, or from what a test set.
-bool dlha(std::uint64_t cena);
-
 // How many threads `cena` multiply-adds over `riadkov` rows use: one for short work, otherwise
 // the processors the process may run on (or what a test set), never more than rows.
 unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov);
@@ -42,8 +38,14 @@ struct Blok {
 // shorter. No block is empty, so there are fewer blocks than threads where rows are few.
 std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien);
 
-// The blocks that `cena` multiply-adds over `riadkov` rows run in: one per thread of pocetPre.
-std::vector<Blok> rozdelPre(std::uint64_t cena, std::uint32_t riadkov);
+// How `cena` multiply-adds over `riadkov` rows run: in blocks, one per thread of pocetPre, and
+// whether they are long work (from PRAH on, or from what a test set), which also plans its
+// kernel first. The one place that asks.
+struct Rozdelenie {
+  std::vector<Blok> bloky;
+  bool dlha;
+};
+Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov);
 
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended; a
 // single block runs on the calling thread. While it waits, the calling thread calls `medziTym`

@@ -56,7 +56,8 @@ template <class Prvok, class Krok, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
                planovac::Praca praca, Krok krok, Skus skus) {
   const std::uint64_t cena = nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
-  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, n);
+  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(cena, n);
+  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
   pracovne.reserve(bloky.size());
@@ -65,14 +66,14 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
     for (std::uint32_t i = 0; i < blok.pocet; i++)
       std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], dlzkaRiadka * sizeof(Prvok));
   }
-  planovac::Plan plan(praca, cena, bloky.front().pocet, n, bloky.size());
+  planovac::Plan plan(praca, rozdelenie, n);
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
     // A trial runs from the block's rows x_1 into a work matrix that every step writes before it
     // reads it.
     const jadra::Sada& kernely =
-        jadra::kernely(plan.kandidat(b, [&](jadra::Kandidat v, std::size_t, std::uint32_t opakovani) {
+        jadra::kernely(plan.kandidat([&](jadra::Kandidat v, std::uint32_t opakovani) {
           const jadra::Sada& kandidat = jadra::kernely(v);
           for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, riadkov);
         }));

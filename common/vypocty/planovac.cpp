@@ -39,15 +39,14 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
 
 }  // namespace
 
-Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov_,
-           Casovanie casovanie_)
-    : blokov(blokov_), casovanie(casovanie_), vysledok(jadra::predvoleny()) {
-  if (jadra::volba() || !vlakna::dlha(cena)) return;  // predvoleny() is the test's choice, or the preferred
+Plan::Plan(Praca praca, const vlakna::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie_)
+    : blokov(rozdelenie.bloky.size()), casovanie(casovanie_), vysledok(jadra::predvoleny()) {
+  if (jadra::volba() || !rozdelenie.dlha) return;  // predvoleny() is the test's choice, or the preferred
   for (jadra::Kandidat v = 0; v < jadra::POCET_KANDIDATOV; v++)
     if (jadra::podporovany(v)) kandidati[pocet++] = v;
   if (pocet < 2) return;
   const std::lock_guard<std::mutex> zamok(plany);
-  std::uint8_t& naplanovany = plan(praca, riadkov, stlpcov);
+  std::uint8_t& naplanovany = plan(praca, rozdelenie.bloky.front().pocet, stlpcov);
   if (naplanovany != 0) {
     vysledok = naplanovany - 1;
   } else {
@@ -60,7 +59,7 @@ Plan::Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t
 // candidate counts with the sum of its blocks' times: one block's time under that load moves by a
 // fifth from one round to the next, and the slowest of fifteen picked the candidate whose round
 // was unluckiest.
-jadra::Kandidat Plan::kandidat(std::size_t b, Skuska skus) {
+jadra::Kandidat Plan::kandidat(Skuska skus) {
   if (zapis == nullptr) return vysledok;
   const auto dokedy = std::chrono::steady_clock::now() + casovanie.cakanie;
   std::unique_lock<std::mutex> zamok(strazca);
@@ -70,7 +69,7 @@ jadra::Kandidat Plan::kandidat(std::size_t b, Skuska skus) {
   zamok.unlock();
   double sekund[jadra::POCET_KANDIDATOV];
   meranie::casy(
-      pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], b, opakovani); }, sekund,
+      pocet, [&](std::size_t i, std::uint32_t opakovani) { skus(kandidati[i], opakovani); }, sekund,
       casovanie.hodiny);
   zamok.lock();
   zluc(sekund);

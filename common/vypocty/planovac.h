@@ -13,6 +13,7 @@
 #include "Odkaz.h"
 #include "jadra/jadra.h"
 #include "meranie.h"
+#include "vlakna/vlakna.h"
 
 namespace vypocty {
 namespace planovac {
@@ -22,8 +23,8 @@ namespace planovac {
 // class for each pair of bit lengths of a block's rows and of the columns.
 enum class Praca { kroky20, sucin };
 
-// `skus(v, b, opakovani)` runs candidate v `opakovani` times on block b's own work.
-using Skuska = Odkaz<void(jadra::Kandidat, std::size_t, std::uint32_t)>;
+// `skus(v, opakovani)` runs candidate v `opakovani` times on the asking block's own work.
+using Skuska = Odkaz<void(jadra::Kandidat, std::uint32_t)>;
 
 // How a plan times its candidates and how long a block waits for the others: in a run the steady
 // clock and a few milliseconds (a block that the system starts late must not hold the rest back);
@@ -33,8 +34,8 @@ struct Casovanie {
   std::chrono::nanoseconds cakanie = std::chrono::milliseconds(5);
 };
 
-// The plan of a work of `cena` multiply-adds, `riadkov` rows a block (the largest block) and
-// `stlpcov` columns on `blokov` blocks, made by the work's own threads as each starts its block:
+// The plan of a work split as `rozdelenie` says (its largest block, the first, names the class
+// with `stlpcov` columns), made by the work's own threads as each starts its block:
 // no thread is started for it alone (starting fifteen took longer than the timing itself). Its
 // candidate is what a test chose; the preferred one (jadra::predvoleny) for short work (below the
 // threads' threshold), where only one candidate is supported, or where the run has planned this
@@ -43,17 +44,16 @@ struct Casovanie {
 // candidate, each a few tens of microseconds, after all the threads have started).
 class Plan {
  public:
-  Plan(Praca praca, std::uint64_t cena, std::uint32_t riadkov, std::uint32_t stlpcov, std::size_t blokov,
-       Casovanie casovanie = {});
+  Plan(Praca praca, const vlakna::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie = {});
   Plan(const Plan&) = delete;
   Plan& operator=(const Plan&) = delete;
 
-  // The candidate that block b runs, from its thread before its work. Where the plan is timed,
+  // The candidate that a block runs, from its thread before its work. Where the plan is timed,
   // the block first times every candidate and waits for the others' times (a few milliseconds at
   // most, where the system ran blocks one after another on one thread: every candidate gives the
   // same bits, so a block that stops waiting runs the preferred one, and the run keeps no plan
   // unless every block's times came in).
-  jadra::Kandidat kandidat(std::size_t b, Skuska skus);
+  jadra::Kandidat kandidat(Skuska skus);
 
  private:
   void zluc(const double* sekund);

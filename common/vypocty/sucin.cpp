@@ -9,15 +9,15 @@ namespace vypocty {
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
-  const std::uint64_t cena = vlakna::cenaSucinu(r, v, s);
-  const std::vector<vlakna::Blok> bloky = vlakna::rozdelPre(cena, r);
+  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(vlakna::cenaSucinu(r, v, s), r);
+  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
-  planovac::Plan plan(planovac::Praca::sucin, cena, bloky.front().pocet, s, bloky.size());
+  planovac::Plan plan(planovac::Praca::sucin, rozdelenie, s);
   vlakna::spusti(bloky.size(), [&](std::size_t i) {
     const vlakna::Blok& blok = bloky[i];
     // A trial writes the block's first rows, which the product then writes again.
     const jadra::Sada& kernely =
-        jadra::kernely(plan.kandidat(i, [&](jadra::Kandidat kandidat, std::size_t, std::uint32_t opakovani) {
+        jadra::kernely(plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
           const jadra::Sada& sada = jadra::kernely(kandidat);
           for (std::uint32_t m = 0; m < opakovani; m++)
             planovac::skusSucin(sada, a + blok.od, b, c + blok.od, blok.pocet, v, s);

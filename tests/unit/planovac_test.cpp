@@ -82,6 +82,11 @@ std::vector<jadra::Kandidat> podporovane() {
   return v;
 }
 
+// Long work of `blokov` blocks of `riadkov` rows (the first block names the class).
+vlakna::Rozdelenie dlha(std::uint32_t riadkov, std::size_t blokov) {
+  return {std::vector<vlakna::Blok>(blokov, vlakna::Blok{0, riadkov}), true};
+}
+
 // Fake trials: each candidate's units of work on each block, on the fake clock, and what the
 // planner asked of them.
 class Planovac : public ::testing::Test {
@@ -96,20 +101,20 @@ class Planovac : public ::testing::Test {
   // each block runs.
   std::vector<jadra::Kandidat> zvol(std::uint32_t riadkov, std::size_t blokov,
                                    const std::function<int(jadra::Kandidat, std::size_t)>& praca) {
-    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, blokov, BEZ_LIMITU);
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, dlha(riadkov, blokov), 500, BEZ_LIMITU);
     std::vector<jadra::Kandidat> vysledky(blokov);
     std::atomic<std::size_t> zacate{0};
     vlakna::spusti(blokov, [&](std::size_t b) {
       ++zacate;
-      vysledky[b] = plan.kandidat(b, [&](jadra::Kandidat v, std::size_t blok, std::uint32_t opakovani) {
+      vysledky[b] = plan.kandidat([&](jadra::Kandidat v, std::uint32_t opakovani) {
         {
           const std::lock_guard<std::mutex> zamok(zapis);
           najmenejZacatych = std::min(najmenejZacatych, zacate.load());
-          bloky.insert(blok);
+          bloky.insert(b);
           skusane.insert(v);
           skusok++;
         }
-        for (std::uint32_t r = 0; r < opakovani; r++) pracuj(praca(v, blok));
+        for (std::uint32_t r = 0; r < opakovani; r++) pracuj(praca(v, b));
       });
     });
     return vysledky;
@@ -118,8 +123,8 @@ class Planovac : public ::testing::Test {
   // What the run keeps for the class of blocks of `riadkov` rows, as its next work reads it.
   jadra::Kandidat naplanovany(std::uint32_t riadkov) {
     int skusky = 0;
-    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, riadkov, 500, 1, BEZ_LIMITU);
-    const jadra::Kandidat v = plan.kandidat(0, [&](jadra::Kandidat, std::size_t, std::uint32_t) { skusky++; });
+    vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, dlha(riadkov, 1), 500, BEZ_LIMITU);
+    const jadra::Kandidat v = plan.kandidat([&](jadra::Kandidat, std::uint32_t) { skusky++; });
     EXPECT_EQ(skusky, 0) << "the class of " << riadkov << " rows was planned";
     return v;
   }
@@ -180,9 +185,9 @@ TEST_F(Planovac, ABlockThatWaitsTooLongRunsThePreferredCandidate) {
     GTEST_SKIP() << "this processor runs one candidate: nothing to plan";
   }
   const jadra::Kandidat rychly = kandidati.back();
-  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH, 6, 500, 2,
+  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, dlha(6, 2), 500,
                                {falosneHodiny, std::chrono::milliseconds(1)});
-  const jadra::Kandidat v = plan.kandidat(0, [&](jadra::Kandidat kandidat, std::size_t, std::uint32_t opakovani) {
+  const jadra::Kandidat v = plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
     skusok++;
     for (std::uint32_t r = 0; r < opakovani; r++) pracuj(kandidat == rychly ? 1 : 10);
   });
@@ -209,8 +214,8 @@ TEST_F(Planovac, PlansOnceForEachClass) {
 }
 
 TEST_F(Planovac, TimesNoShortWork) {
-  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, vlakna::PRAH - 1, 6, 500, 1);
-  EXPECT_EQ(plan.kandidat(0, [&](jadra::Kandidat, std::size_t, std::uint32_t) { skusok++; }), jadra::predvoleny());
+  vypocty::planovac::Plan plan(vypocty::planovac::Praca::sucin, {vlakna::rozdel(6, 1), false}, 500);
+  EXPECT_EQ(plan.kandidat([&](jadra::Kandidat, std::uint32_t) { skusok++; }), jadra::predvoleny());
   EXPECT_EQ(skusok, 0);
 }
 

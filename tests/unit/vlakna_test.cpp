@@ -40,8 +40,10 @@ TEST_F(NaStyrochProcesoroch, ShortWorkKeepsOneThreadAndThreadsNeverOutnumberRows
   EXPECT_EQ(vlakienMocniny(20, 15729), 4u);
   EXPECT_EQ(vlakienMocniny(3, 100000000), 3u);    // three rows, three threads at most
   EXPECT_EQ(vlakienMocniny(1, 2147483647), 1u);
-  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH, 20).size(), 4u);
-  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH - 1, 20).size(), 1u);
+  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH, 20).bloky.size(), 4u);
+  EXPECT_TRUE(vlakna::rozdelPre(vlakna::PRAH, 20).dlha);
+  EXPECT_EQ(vlakna::rozdelPre(vlakna::PRAH - 1, 20).bloky.size(), 1u);
+  EXPECT_FALSE(vlakna::rozdelPre(vlakna::PRAH - 1, 20).dlha);
 }
 
 TEST(Rozdel, BlocksOfNearlyEqualSizeCoverEveryRowOnce) {
