@@ -19,7 +19,7 @@ using Riadok = sablony::CiastocnePripnute<sablony::Akumulatory<vektory::F4, 0, 4
 using Kernely = sablony::Kernely<Riadok, 2, vektory::D2>;
 
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::sucin, Kernely::sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, Kernely::sucinKomplexny};
 
 }  // namespace avx128
 }  // namespace jadra

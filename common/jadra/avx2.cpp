@@ -25,7 +25,7 @@ void sucinKomplexny(const float* const* a, const float* const* b, float* const* 
 }
 
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::sucin, sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, sucinKomplexny};
 
 }  // namespace avx2
 

@@ -28,7 +28,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
 // The complex product is AVX2's: compiled here, GCC 12 turns its loop into vfmaddsub231ps on 512
 // bits, a fused multiply-add despite -ffp-contract=off, and the bits change (the bit tests fail).
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, sucin, avx2::sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, sucin, avx2::sucinKomplexny};
 
 }  // namespace avx512
 

@@ -109,6 +109,33 @@ MATICE_VNORENE void sucin20(const float (*a)[S20], const float (*b)[S20], float 
   zvysok20<RiadokZvysku, RIADKOV - 1>(a, b, v, i, riadky - i, vnutorny, stlpce);
 }
 
+// The same bits in every element of `riadky` rows of 20, compared as bytes (== would call a NaN
+// different from itself and -0 the same as +0). The first element alone settles nearly every
+// step of a power that does not repeat.
+MATICE_VNORENE bool rovnake20(const float (*a)[S20], const float (*b)[S20], std::uint32_t riadky) {
+  if (__builtin_memcmp(a[0], b[0], sizeof(float)) != 0) return false;
+  return __builtin_memcmp(a[0], b[0], std::size_t{riadky} * sizeof a[0]) == 0;
+}
+
+// Up to `krokov` (at least one) steps of a power's block of `riadky` rows: each step multiplies
+// the last term by x (n x n) into the other of p and q, the first from p into q, and stops after
+// the first whose term equals `kontrolny` bit for bit (none is compared where it is null).
+// Returns the steps taken: the last term is in q after an odd number, in p after an even one.
+// One call for many steps: a call, a swap and a comparison through the engine at every step cost
+// a third of a long power on many threads.
+template <class Riadok20, std::uint32_t RIADKOV20, class Zvysok20>
+MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
+                                     const float (*kontrolny)[S20], std::uint32_t riadky, std::uint32_t n,
+                                     std::uint32_t krokov) {
+  for (std::uint32_t s = 1;; s++) {
+    sucin20<Riadok20, RIADKOV20, Zvysok20>(p, x, q, 0, riadky, n, n);
+    if (s == krokov || (kontrolny != nullptr && rovnake20(q, kontrolny, riadky))) return s;
+    float (*t)[S20] = p;
+    p = q;
+    q = t;
+  }
+}
+
 // ---- rows of doubles, by row pointers --------------------------------------------------------------
 
 // The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
@@ -288,6 +315,10 @@ struct Kernely {
   static void sucin20(const float (*a)[S20], const float (*b)[S20], float (*c)[S20], std::uint32_t riadky,
                       std::uint32_t vnutorny, std::uint32_t stlpce) {
     sablony::sucin20<Riadok20, RIADKOV20, Zvysok20>(a, b, c, 0, riadky, vnutorny, stlpce);
+  }
+  static std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const float (*x)[S20], const float (*kontrolny)[S20],
+                               std::uint32_t riadky, std::uint32_t n, std::uint32_t krokov) {
+    return sablony::kroky20<Riadok20, RIADKOV20, Zvysok20>(p, q, x, kontrolny, riadky, n, krokov);
   }
   static void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t stlpce) {

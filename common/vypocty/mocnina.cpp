@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Pracovna.h"
@@ -47,14 +48,15 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
               "the estimate of memory counts every work matrix of a block");
 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a
-// row, into y's rows. `krok(kernely, P, V, riadkov)` sets V = P * x with a candidate's kernels
-// for work matrices of `riadkov` rows, and `skus` runs what a trial of a candidate times
-// (planovac.h): long work first plans its kernel on the blocks' own rows, then each block looks
-// its kernels up once. Every work matrix is made before any thread starts, so the threads only
-// compute.
-template <class Prvok, class Krok, class Skus>
+// row, into y's rows. `kroky(kernely, P, V, K, riadkov, pocet)` takes the term in *P up to
+// `pocet` steps on with a candidate's kernels, for work matrices of `riadkov` rows, as
+// postupnost::clen asks, and `skus(kernely, P, V, riadkov)` runs what a trial of a candidate
+// times, one step (planovac.h): long work first plans its kernel on the blocks' own rows, then
+// each block looks its kernels up once. Every work matrix is made before any thread starts, so
+// the threads only compute.
+template <class Prvok, class Kroky, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
-               planovac::Praca praca, Krok krok, Skus skus) {
+               planovac::Praca praca, Kroky kroky, Skus skus) {
   const std::uint64_t cena = nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
   const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(cena, n);
   const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
@@ -78,8 +80,9 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
           for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, riadkov);
         }));
     p.vysledok = postupnost::clen(
-        &p.bezny, &p.volny, &p.kontrolny, k,
-        [&krok, &kernely, riadkov](const Pracovna<Prvok>& P, Pracovna<Prvok>& V) { krok(kernely, P, V, riadkov); },
+        &p.bezny, &p.volny, &p.kontrolny, k, Priebeh::naraz(vlakna::cenaSucinu(riadkov, n, n)),
+        [&kroky, &kernely, riadkov](Pracovna<Prvok>*& P, Pracovna<Prvok>*& V, const Pracovna<Prvok>* K,
+                                    std::int64_t pocet) { return kroky(kernely, P, V, K, riadkov, pocet); },
         hlasenie);
   };
   if (bloky.size() == 1) {
@@ -119,20 +122,34 @@ void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, 
     riadkyX[i] = x[i];
     riadkyY[i] = y[i];
   }
-  // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. A trial
-  // is a step itself, a fraction of a microsecond.
+  // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. The
+  // steps run in the candidate's own loop; a trial is a step itself, a fraction of a microsecond.
   const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[jadra::ROZMER20]>(p); };
+  const auto kroky = [&](const jadra::Sada& kernely, Pracovna<float>*& P, Pracovna<float>*& V,
+                         const Pracovna<float>* K, std::uint32_t riadkov, std::int64_t pocet) -> std::int64_t {
+    const std::uint32_t urobene = kernely.kroky20(ako20(P->data()), ako20(V->data()), x,
+                                                  K != nullptr ? ako20(K->data()) : nullptr, riadkov, n,
+                                                  static_cast<std::uint32_t>(pocet));
+    if (urobene % 2 == 1) std::swap(P, V);
+    return urobene;
+  };
   const auto krok = [&](const jadra::Sada& kernely, const Pracovna<float>& P, Pracovna<float>& V,
                         std::uint32_t riadkov) { kernely.sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n); };
-  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, planovac::Praca::kroky20, krok, krok);
+  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, planovac::Praca::kroky20, kroky, krok);
 }
 
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {
   if (k == 0) return jednotkova(y, n);
+  // A step is a large product: the steps go one at a time.
   poBlokoch<double>(
       x, n, n, k, y, planovac::Praca::sucin,
-      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-        kernely.sucin(P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      [&](const jadra::Sada& kernely, Pracovna<double>*& P, Pracovna<double>*& V, const Pracovna<double>* K,
+          std::uint32_t riadkov, std::int64_t pocet) -> std::int64_t {
+        for (std::int64_t s = 1;; s++) {
+          kernely.sucin(P->smerniky(), x, V->smerniky(), riadkov, n, n);
+          std::swap(P, V);
+          if (s == pocet || (K != nullptr && P->rovnake(*K))) return s;
+        }
       },
       [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
         planovac::skusSucin(kernely, P.smerniky(), x, V.smerniky(), riadkov, n, n);
