@@ -7,6 +7,7 @@ runs the longest power twice beside its estimates (about three minutes on 15 cor
 import json
 import os
 import random
+import re
 import shutil
 import statistics
 import subprocess
@@ -29,24 +30,40 @@ CANDIDATES = {}
 THREADED = "vlakna|mocnina|k2147483647"
 
 
-def benchmarks(program, only=None, count=1):
+# The kernels OpenBLAS chose in its runs, as it says with OPENBLAS_VERBOSE=2.
+OPENBLAS_KERNELS = set()
+
+
+def openblas_environment():
+    """OpenBLAS as it runs where nothing is set for it: the environment may name a core type or a
+    cache size (OPENBLAS_CORETYPE=Haswell on a processor with AVX-512 ran its 256-bit kernel, a
+    reference that flatters ours); with OPENBLAS_VERBOSE=2 it says which kernel it chose."""
+    env = {k: v for k, v in os.environ.items() if k not in ("OPENBLAS_CORETYPE", "OPENBLAS_L2_SIZE")}
+    env["OPENBLAS_VERBOSE"] = "2"
+    return env
+
+
+def benchmarks(program, only=None, count=1, env=None):
     """The benchmarks that `only` selects, on `count` cores (None: all the process may use)."""
     command = pinned(program, count) + ["--benchmark_format=json", "--benchmark_min_time=0.3"]
     if only:
         command.append("--benchmark_filter=" + only)
-    out = json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True).stdout)
+    run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True, text=True, env=env)
+    sys.stderr.write("".join(line + "\n" for line in run.stderr.splitlines() if not line.startswith("Core:")))
+    OPENBLAS_KERNELS.update(re.findall(r"^Core: (\S+)", run.stderr + run.stdout, re.M))
+    out = json.loads(run.stdout[run.stdout.index("{"):])
     for item in filter(None, out["context"].get("kandidati", "").split(",")):
         name, size = item.split(":")
         CANDIDATES[name] = int(size) // 4
     return {b["name"]: b for b in out["benchmarks"]}
 
 
-def limits(program, runs=5):
+def limits(program, runs=5, env=None):
     """The clock and the limits, the best of several runs: time the machine gives to others only
     ever makes them look slower, and a limit measured too low would make a kernel pass it."""
-    best = benchmarks(program, "^(strop|hodiny)/")
+    best = benchmarks(program, "^(strop|hodiny)/", env=env)
     for _ in range(runs - 1):
-        for name, b in benchmarks(program, "^(strop|hodiny)/").items():
+        for name, b in benchmarks(program, "^(strop|hodiny)/", env=env).items():
             for counter in ("cas", "takt"):
                 if counter in b:
                     best[name][counter] = min(best[name][counter], b[counter])
@@ -228,6 +245,9 @@ def blas(results, limits, widest):
     one thread, and all the cores the process may use, whose limit is one core's divided among
     them."""
     cores = len(allowed())
+    if OPENBLAS_KERNELS:
+        print("OpenBLAS ran its %s kernel (OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE unset for it)" %
+              ", ".join(sorted(OPENBLAS_KERNELS)))
     # Each of ours into a matrix that exists, as dgemm writes into one.
     for ours, theirs, n, count in (("korvalo_jadro/300", "korvalo_sucin/openblas/300", 300, 1),
                                    ("korvalo_jadro/1000", "korvalo_sucin/openblas/1000", 1000, 1),
@@ -432,11 +452,11 @@ def main():
     # OpenBLAS's dgemm, where the bench has it, in a process of its own (bench/CMakeLists.txt).
     blas = os.path.join(bin_dir, "bench_openblas")
     if os.path.exists(blas):
-        results.update(benchmarks(blas, "-" + THREADED))
-        results.update(benchmarks(blas, THREADED, None))
+        results.update(benchmarks(blas, "-" + THREADED, env=openblas_environment()))
+        results.update(benchmarks(blas, THREADED, None, env=openblas_environment()))
     results.update(limits(os.path.join(bin_dir, "bench")))
     if os.path.exists(blas):
-        results.update(limits(blas))
+        results.update(limits(blas, env=openblas_environment()))
     print_pairs(results)
     allocations = results.get("korvalo_alokacie_mocniny")
     if allocations:
