@@ -2,9 +2,11 @@
 folders whose names hold letters of the ANSI code page, never by a look-alike of a letter that the
 code page lacks, and never with a path that does not fit the program's buffer."""
 import os
+import shutil
+import tempfile
 import unittest
 
-from konzola import Priecinok
+from konzola import Priecinok, limit, spusti
 
 TESMIRA = os.environ["TESMIRA"]
 MATICA = {"MATICA.TXT": b"1 1\n3\n"}
@@ -55,6 +57,19 @@ class WindowsPaths(unittest.TestCase):
                 else:
                     self.assertEqual(vysledok.returncode, 1)
                     self.assertTrue(vysledok.stdout.endswith(CESTA), vysledok.stdout)
+
+
+class LaunchFailures(unittest.TestCase):
+    def test_a_program_that_fails_at_its_start_fails_its_run(self):
+        # Status 1 and no byte of output, as a launch that Wine failed once looked: the runners
+        # show it as it is, and the program's next start is its own.
+        priecinok = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, priecinok)
+        prikaz = os.environ["EMULATOR"].split() + [os.environ["PRVY_START"], "zaznam"]
+        prvy = spusti(prikaz, cwd=priecinok, timeout=limit(120))
+        self.assertEqual((prvy.returncode, prvy.stdout), (1, b""))
+        druhy = spusti(prikaz, cwd=priecinok, timeout=limit(120))
+        self.assertEqual((druhy.returncode, druhy.stdout), (0, b"druhy start\r\n"))
 
 
 if __name__ == "__main__":
