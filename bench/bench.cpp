@@ -115,6 +115,25 @@ BENCHMARK(tesmiraKrokVariantu)
     ->Name("tesmira_krok_variantu")
     ->ArgsProduct({{1, 2, 3, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_KANDIDATOV - 1, 1)});
 
+// The steps as a power runs them: a few thousand to a call of the preferred candidate's own loop,
+// every term compared with a checkpoint (one that never matches); the time of one step.
+void tesmiraKroky(benchmark::State& stav) {
+  constexpr std::uint32_t KROKOV = 4096;
+  const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
+  const StatickaPohlad x(staticka(vzorky::ortogonalna(N, 3), N));
+  Riadky20 p(x, riadkov);
+  Riadky20 v(x, riadkov);
+  const Riadky20 kontrolny(StatickaMatica(), riadkov);
+  const jadra::Sada& kernely = jadra::kernely(jadra::predvoleny());
+  for (auto _ : stav) {
+    kernely.kroky20(p.prvky, v.prvky, x.prvkyRiadkov(), kontrolny.prvky, riadkov, N, KROKOV);
+    benchmark::ClobberMemory();
+  }
+  stav.counters["krok"] = benchmark::Counter(static_cast<double>(stav.iterations()) * KROKOV,
+                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(tesmiraKroky)->Name("tesmira_kroky")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
+
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
   const StatickaPohlad x(staticka(vzorky::ortogonalna(N, 3), N));
