@@ -59,7 +59,7 @@ std::istream& operator>>(std::istream& in, Matica& M) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
-  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) { vypis::riadok(out, M.prvky[i], M.stlpce, 8); });
+  return vypis::riadky(out, M.prvky, M.riadky, M.stlpce, 8);
 }
 
 Matica operator+(const Matica& L, const Matica& R) {

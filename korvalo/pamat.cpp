@@ -8,6 +8,7 @@
 #include "alokacia.h"
 #include "chyba.h"
 #include "platforma/platforma.h"
+#include "text/vypis.h"
 #include "vlakna/nasycene.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
@@ -24,9 +25,9 @@ std::uint64_t realna(std::uint32_t n) { return alokacia::bajty<RealnyPrvok>(n, n
 std::uint64_t komplexna(std::uint32_t m) { return alokacia::bajty<Komplex>(m, m); }
 
 // What an operation on the real matrices adds to A and B: the power's result and its work, or a
-// product's (or a sum's) result and its threads.
+// product's (or a sum's) result and its threads, or that result while it is printed.
 std::uint64_t realnaOperacia(std::uint32_t n) {
-  return plus(realna(n), std::max(vypocty::pamatMocniny(n), vypocty::pamatSucinu(n)));
+  return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n), vypis::pamatRiadkov(n, n, 8)}));
 }
 
 // The same for KA and KB: a result and the product's row lists.

@@ -64,4 +64,15 @@ void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
   out.write(polia.data(), static_cast<std::streamsize>(hotove));
 }
 
+// The rows of an r x n matrix of doubles (row pointers), each after "\n  " in fields of `sirka`,
+// and "\n" after the last: the bytes of vypisRiadky with riadok. A large matrix is formatted on
+// the threads the process may use (vlakna), a window of rows at a time into buffers of a fixed
+// total, and written in order; a row with a field that only the stream can write (an infinity, a
+// NaN, another state of the stream) is written by the stream in its place.
+std::ostream& riadky(std::ostream& out, const double* const* x, std::uint32_t r, std::uint32_t n, int sirka);
+
+// The most bytes that riadky allocates for r rows of n fields of `sirka`, allocator overhead
+// included.
+std::uint64_t pamatRiadkov(std::uint32_t r, std::uint32_t n, int sirka);
+
 }  // namespace vypis

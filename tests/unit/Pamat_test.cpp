@@ -11,6 +11,7 @@
 #include "Komplex.h"
 #include "alokacia.h"
 #include "vypocty/mocnina.h"
+#include "text/vypis.h"
 #include "vypocty/sucin.h"
 
 #include "Beh.h"
@@ -55,7 +56,8 @@ TEST(PamatMatice, SaturatesInsteadOfOverflowing) {
 
 TEST(PamatMatice, PeakHoldsAllMatricesThatLiveTogether) {
   const auto realna = [](std::uint32_t n) {
-    return alokacia::bajty<RealnyPrvok>(n, n) + std::max(vypocty::pamatMocniny(n), vypocty::pamatSucinu(n));
+    return alokacia::bajty<RealnyPrvok>(n, n) +
+           std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n), vypis::pamatRiadkov(n, n, 8)});
   };
   const auto komplexna = [](std::uint32_t m) {
     return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <streambuf>
 
 #include "Komplex.h"
 #include "KomplexnaMatica.h"
@@ -11,6 +13,7 @@
 #include "Sledovanie.h"
 #include "StvorcovaMatica.h"
 #include "alokacia.h"
+#include "text/vypis.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
 
@@ -60,6 +63,24 @@ TEST(Spicka, AProductTakesWhatItsEstimateSays) {
     const StvorcovaZ x(p.n, [](std::uint32_t i, std::uint32_t j) { return i + 0.5 * j; });
     const std::int64_t spicka = spickaPocas([&] { Matica Y = x * x; });
     overPasmo(alokacia::bajty<RealnyPrvok>(p.n, p.n) + vypocty::pamatSucinu(p.n), spicka, p);
+  }
+}
+
+// Bytes that go nowhere: a stream that allocates nothing of its own while a matrix is printed.
+class Nikam : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize pocet) override { return pocet; }
+};
+
+TEST(Spicka, PrintingAMatrixTakesWhatItsEstimateSays) {
+  for (const Pripad& p : PRIPADY) {
+    const NaVlaknach naVlaknach(p.vlakien == 0 ? p.n : p.vlakien);
+    const StvorcovaZ x(p.n, [](std::uint32_t i, std::uint32_t j) { return i - 0.25 * j; });
+    Nikam nikam;
+    std::ostream out(&nikam);
+    const std::int64_t spicka = spickaPocas([&] { out << static_cast<const Matica&>(x); });
+    overPasmo(vypis::pamatRiadkov(p.n, p.n, 8), spicka, p);
   }
 }
 

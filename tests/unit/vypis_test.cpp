@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NaVlaknach.h"
 #include "Polia.h"
 
 namespace {
@@ -86,6 +87,71 @@ TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
     EXPECT_EQ(out.width(), 0);
     EXPECT_EQ(out.precision(), 2);
   }
+}
+
+// A matrix printed row by row through the stream, as the programs print a small one.
+std::string poRiadkoch(const std::vector<std::vector<double>>& m, int sirka, std::ios::fmtflags navyse = {}) {
+  std::ostringstream out;
+  out.flags(out.flags() | navyse);
+  vypis::vypisRiadky(out, static_cast<std::uint32_t>(m.size()), [&](std::uint32_t i) {
+    vypis::riadok(out, m[i].data(), static_cast<std::uint32_t>(m[i].size()), sirka);
+  });
+  return out.str();
+}
+
+std::string vsetkyRiadky(const std::vector<std::vector<double>>& m, int sirka, std::ios::fmtflags navyse = {}) {
+  std::vector<const double*> smerniky;
+  for (const std::vector<double>& riadok : m) smerniky.push_back(riadok.data());
+  std::ostringstream out;
+  out.flags(out.flags() | navyse);
+  vypis::riadky(out, smerniky.data(), static_cast<std::uint32_t>(m.size()),
+                m.empty() ? 0 : static_cast<std::uint32_t>(m[0].size()), sirka);
+  return out.str();
+}
+
+// On the threads a test sets (every matrix is long work then), the bytes of the row-by-row print:
+// matrices of one row and of one column, more rows than threads and fewer, fields wider than
+// their room (which end a thread's rows early), and rows of NaN or an infinity, which only the
+// stream writes, at the start, in the middle and at the end of a thread's rows; and a stream in
+// another state.
+TEST(VypisMatice, OnThreadsWritesTheBytesOfTheRowByRowPrint) {
+  struct Pripad {
+    const char* nazov;
+    std::uint32_t riadkov;
+    std::uint32_t stlpcov;
+  };
+  const Pripad PRIPADY[] = {{"one row", 1, 40}, {"one column", 37, 1}, {"square", 25, 25}, {"wide", 3, 500},
+                            {"tall", 400, 3}};
+  std::mt19937_64 g(7);
+  for (const unsigned vlakien : {1u, 2u, 3u, 8u}) {
+    const NaVlaknach naVlaknach(vlakien);
+    for (const Pripad& p : PRIPADY) {
+      std::vector<std::vector<double>> m(p.riadkov, std::vector<double>(p.stlpcov));
+      for (std::vector<double>& riadok : m)
+        for (double& x : riadok) x = HODNOTY[g() % std::size(HODNOTY)] * (g() % 2 ? 1.0 : -3.0);
+      SCOPED_TRACE(testing::Message() << p.nazov << ", " << vlakien << " threads");
+      EXPECT_EQ(vsetkyRiadky(m, 8), poRiadkoch(m, 8));
+      EXPECT_EQ(vsetkyRiadky(m, 8, std::ios::showpos), poRiadkoch(m, 8, std::ios::showpos));
+      for (std::vector<double>& riadok : m)
+        for (double& x : riadok) x = static_cast<double>(g() % 200000) / 8 - 12500;
+      EXPECT_EQ(vsetkyRiadky(m, 8), poRiadkoch(m, 8)) << "finite values only";
+      m.back().back() = std::numeric_limits<double>::quiet_NaN();
+      m[m.size() / 2][0] = std::numeric_limits<double>::infinity();
+      EXPECT_EQ(vsetkyRiadky(m, 8), poRiadkoch(m, 8)) << "with a NaN and an infinity";
+      EXPECT_EQ(vsetkyRiadky(m, 6), poRiadkoch(m, 6)) << "fields of 6";
+    }
+  }
+}
+
+// A write that fails on threads fails as it does on one: the stream says so.
+TEST(VypisMatice, AFailedWriteOnThreadsLeavesTheStreamBad) {
+  const NaVlaknach naVlaknach(4);
+  std::vector<std::vector<double>> m(50, std::vector<double>(50, 1.5));
+  std::vector<const double*> smerniky;
+  for (const std::vector<double>& riadok : m) smerniky.push_back(riadok.data());
+  std::ostream plny(nullptr);  // no buffer: every write fails
+  vypis::riadky(plny, smerniky.data(), 50, 50, 8);
+  EXPECT_TRUE(plny.bad());
 }
 
 // The fast two-decimal writer against std::to_chars on every kind of double: random bits over the
