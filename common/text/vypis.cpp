@@ -151,6 +151,8 @@ std::ostream& riadky(std::ostream& out, const double* const* x, std::uint32_t r,
   out.precision(2);
   const std::uint64_t poli = nasycene::krat(r, n);
   const unsigned vlakien = vlakna::pocetPre(nasycene::krat(poli, CENA_POLA), r);
+  // The stream's state is asked here, before any thread reads it: libstdc++ sets a stream's fill
+  // character at the first ask, a write that the threads must not race for.
   if (vlakien < 2 || !beznyStav(out)) {
     cezStream(out, x, 0, r, n, sirka);
     return out << "\n";
