@@ -211,10 +211,14 @@ void doMatice(benchmark::State& stav, Sucin sucin) {
   }
 }
 
-// The kernel alone, on one thread.
+// The kernel alone, on one thread, with the packing of its right operand.
 void korvaloJadro(benchmark::State& stav) {
   const jadra::Sada& kernely = jadra::kernely(jadra::predvoleny());
-  doMatice(stav, [&kernely](auto... argumenty) { kernely.sucin(argumenty...); });
+  doMatice(stav, [&kernely](const double* const* a, const double* const* b, double* const* c, std::uint32_t r,
+                            std::uint32_t v, std::uint32_t s) {
+    vypocty::Zbalenie zbalene(b, v, s, vypocty::panelovSkupiny(s, 1));
+    vypocty::sucinRiadkov(kernely, a, zbalene, c, r);
+  });
 }
 BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,7 @@ std::uint64_t komplexna(std::uint32_t m) { return alokacia::bajty<Komplex>(m, m)
 // What an operation on the real matrices adds to A and B: the power's result and its work, or a
 // product's (or a sum's) result and its threads, or that result while it is printed.
 std::uint64_t realnaOperacia(std::uint32_t n) {
-  return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n), vypis::pamatRiadkov(n, n, 8)}));
+  return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n), vypis::pamatRiadkov(n, n, 8)}));
 }
 
 // The same for KA and KB: a result and the product's row lists.

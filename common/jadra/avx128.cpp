@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Sada.h"
+#include "Zbalena.h"
 #include "jadra.h"
 
 namespace jadra {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Sada.h"
+#include "Zbalena.h"
 #include "avx2.h"
 #include "jadra.h"
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Sada.h"
+#include "Zbalena.h"
 #include "avx2.h"
 #include "jadra.h"
 
@@ -18,11 +19,11 @@ using Kernely = sablony::Kernely<sablony::Akumulatory<vektory::F16, 0, 4>, 8, ve
 // Panels of 16 doubles pay off only where few columns are wasted in the last one: fewer columns go
 // in panels of two vectors of four doubles and tiles of 6 rows, as the AVX2 candidate takes them,
 // built here so that this candidate needs no other's code.
-void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
-           std::uint32_t vnutorny, std::uint32_t stlpce) {
-  if (stlpce < STLPCOV_PRE_AVX512)
-    return sablony::sucinPanelmi<vektory::D4, VNUTORNY_BLOK, RIADKOV_BLOKU, 6>(a, b, c, riadky, vnutorny, stlpce);
-  Kernely::sucin(a, b, c, riadky, vnutorny, stlpce);
+void sucin(const double* const* a, const Zbalena& b, double* const* c, std::uint32_t riadky, std::uint32_t vnutorny,
+           std::uint32_t od, std::uint32_t po) {
+  if (b.stlpce < STLPCOV_PRE_AVX512)
+    return sablony::sucinPanelmi<vektory::D4, VNUTORNY_BLOK, 6>(a, b, c, riadky, vnutorny, od, po);
+  Kernely::sucin(a, b, c, riadky, vnutorny, od, po);
 }
 
 // The complex product is AVX2's: compiled here, GCC 12 turns its loop into vfmaddsub231ps on 512

@@ -29,11 +29,13 @@ void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[
 // re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br).
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
 
-// The blocking of `sucin`, in view of the tests that cross each of its edges: the inner dimension
-// in parts of VNUTORNY_BLOK, rows in blocks of about RIADKOV_BLOKU, and from STLPCOV_PRE_AVX512
-// columns on panels of 16 doubles where AVX-512 is chosen. A block's part of the left operand,
-// 128 rows of 256 doubles, is 256 KB: half the smallest second-level cache of the processors it
-// runs on; each panel is packed once per block, and blocks of 64 rows packed it twice as often.
+// Rows [0, riadky) and columns [od, po) of c = a * b for doubles, a by its row pointers and b
+// packed (Zbalena.h), each sum over b's first `vnutorny` rows; `od` starts a packed panel. A
+// candidate's `sucin`, in view of the tests that cross each of its edges: the inner dimension in
+// parts of VNUTORNY_BLOK, and from STLPCOV_PRE_AVX512 columns of b on panels of 16 doubles where
+// AVX-512 is chosen (fewer columns in panels of 8). The callers give it blocks of about
+// RIADKOV_BLOKU rows: their part of a, 128 rows of 256 doubles, is 256 KB, half the smallest
+// second-level cache of the processors it runs on.
 constexpr std::uint32_t VNUTORNY_BLOK = 256;
 constexpr std::uint32_t RIADKOV_BLOKU = 128;
 constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;

@@ -1,7 +1,8 @@
 // The kernels, written once over the vector types. Each instruction set's source includes this
-// inside a namespace of its own, after <cstdint>, <cstring>, jadra.h and vektory.h, so that every
-// instantiation is compiled with that file's flags and none is shared with another width. For the
-// same reason nothing here calls a function of the standard library that is not a builtin.
+// inside a namespace of its own, after <cstdint>, <cstring>, jadra.h, Zbalena.h and vektory.h, so
+// that every instantiation is compiled with that file's flags and none is shared with another
+// width. For the same reason nothing here calls a function of the standard library that is not a
+// builtin.
 //
 // Every kernel computes each element exactly as the straightforward loop does: the sum starts at
 // +0.0 and adds its terms in ascending k, one rounded product and one rounded sum at a time.
@@ -136,34 +137,22 @@ MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const flo
   }
 }
 
-// ---- rows of doubles, by row pointers --------------------------------------------------------------
+// ---- rows of doubles, by row pointers, times a packed right operand ----------------------------
 
-// The product in blocks: the inner dimension in parts of VNUTORNY taken in ascending order, the
-// rows in blocks of about RIADKOV whose part of the left operand stays in the second-level cache,
-// and the columns in panels of two vectors, each panel's part of the right operand copied into a
-// contiguous buffer (zeros past the last column) that stays in the first-level cache. A tile of
-// VYSKA rows of a panel keeps its 2 VYSKA sums in registers (the rest of a block in tiles of 4, 2
-// and 1); between the parts of the inner dimension a sum waits in the result, a double stored
-// and loaded unchanged.
-template <class Vec, std::uint32_t VNUTORNY>
+// The product in parts: the inner dimension in parts of VNUTORNY taken in ascending order and the
+// columns in panels of two vectors, each a part of a packed panel (Zbalena.h) that stays in the
+// first-level cache while the rows run past it; the caller gives rows few enough for their part of
+// the left operand to stay in the second-level cache. A tile of VYSKA rows of a panel keeps its
+// 2 VYSKA sums in registers (the rest in tiles of 4, 2 and 1); between the parts of the inner
+// dimension a sum waits in the result, a double stored and loaded unchanged.
+template <class Vec>
 struct Panel {
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
   static constexpr std::uint32_t SIRKA = 2 * PRUHY;
-  double prvky[VNUTORNY * SIRKA];  // row k - k0 of the panel at prvky + (k - k0) * SIRKA
-  std::uint32_t j;                 // its first column
-  std::uint32_t platnych;          // columns of the result in it: SIRKA, or fewer in the last panel
-
-  MATICE_VNORENE void zbal(const double* const* p, std::uint32_t k0, std::uint32_t k1) {
-    double* riadok = prvky;
-    if (platnych == SIRKA) {
-      for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) std::memcpy(riadok, p[k] + j, sizeof(double) * SIRKA);
-      return;
-    }
-    for (std::uint32_t k = k0; k < k1; k++, riadok += SIRKA) {
-      std::memcpy(riadok, p[k] + j, sizeof(double) * platnych);
-      for (std::uint32_t q = platnych; q < SIRKA; q++) riadok[q] = 0.0;
-    }
-  }
+  static_assert(jadra::Zbalena::PANEL % SIRKA == 0, "a packed panel holds whole panels of the kernel");
+  const double* prvky;     // its row k0 of the part, the next ones Zbalena::PANEL doubles apart
+  std::uint32_t j;         // its first column
+  std::uint32_t platnych;  // columns of the result in it: SIRKA, or fewer in the last panel
 };
 
 // The sums of one row of a tile, from the result or into it; the last panel goes through a
@@ -210,7 +199,7 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
     }
   }
   const double* riadok = b.prvky;
-  for (std::uint32_t k = k0; k < k1; k++, riadok += 2 * PRUHY) {
+  for (std::uint32_t k = k0; k < k1; k++, riadok += jadra::Zbalena::PANEL) {
     Vec b0;
     Vec b1;
     nahraj(b0, riadok);
@@ -237,46 +226,39 @@ MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, 
   }
 }
 
-template <class Vec, std::uint32_t VNUTORNY, std::uint32_t RIADKOV, std::uint32_t VYSKA>
-MATICE_VNORENE void sucinPanelmi(const double* const* l, const double* const* p, double* const* v,
-                                 std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
-  using PanelV = Panel<Vec, VNUTORNY>;
+// Columns [od, po) of rows [0, riadky) of the product, its sums over the first `vnutorny` rows of
+// the packed operand; `od` starts a packed panel.
+template <class Vec, std::uint32_t VNUTORNY, std::uint32_t VYSKA>
+MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p, double* const* v,
+                                 std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
+  using PanelV = Panel<Vec>;
   constexpr std::uint32_t SIRKA = PanelV::SIRKA;
   if (vnutorny == 0) {
     for (std::uint32_t i = 0; i < riadky; i++)
-      for (std::uint32_t j = 0; j < stlpce; j++) v[i][j] = 0.0;
+      for (std::uint32_t j = od; j < po; j++) v[i][j] = 0.0;
     return;
   }
-  // Blocks of rows of nearly equal size, a multiple of the tile's height: a short last block
-  // would read the whole right operand again for a few rows.
-  const std::uint32_t blokov = najviac(1u, riadky / RIADKOV);
-  const std::uint32_t blok = ((riadky + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
-  PanelV b;
   for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += VNUTORNY) {
     const std::uint32_t k1 = najmenej(vnutorny, k0 + VNUTORNY);
-    for (std::uint32_t i0 = 0; i0 < riadky; i0 += blok) {
-      const std::uint32_t i1 = najmenej(riadky, i0 + blok);
-      for (b.j = 0; b.j < stlpce; b.j += SIRKA) {
-        b.platnych = najmenej(SIRKA, stlpce - b.j);
-        if (k0 > 0) predNacitaj(v, b, i0, najmenej(i1, i0 + VYSKA));
-        b.zbal(p, k0, k1);
-        std::uint32_t i = i0;
-        for (; i + VYSKA <= i1; i += VYSKA) {
-          if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(i1, i + 2 * VYSKA));
-          dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
-        }
-        if constexpr (VYSKA > 4) {
-          if (i + 4 <= i1) {
-            dlazdica<Vec, 4>(l, b, v, i, k0, k1);
-            i += 4;
-          }
-        }
-        if (i + 2 <= i1) {
-          dlazdica<Vec, 2>(l, b, v, i, k0, k1);
-          i += 2;
-        }
-        if (i < i1) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
+    for (std::uint32_t j = od; j < po; j += SIRKA) {
+      const PanelV b{p.riadok(j, k0), j, najmenej(SIRKA, po - j)};
+      if (k0 > 0) predNacitaj(v, b, 0, najmenej(riadky, VYSKA));
+      std::uint32_t i = 0;
+      for (; i + VYSKA <= riadky; i += VYSKA) {
+        if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(riadky, i + 2 * VYSKA));
+        dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
       }
+      if constexpr (VYSKA > 4) {
+        if (i + 4 <= riadky) {
+          dlazdica<Vec, 4>(l, b, v, i, k0, k1);
+          i += 4;
+        }
+      }
+      if (i + 2 <= riadky) {
+        dlazdica<Vec, 2>(l, b, v, i, k0, k1);
+        i += 2;
+      }
+      if (i < riadky) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
     }
   }
 }
@@ -320,9 +302,9 @@ struct Kernely {
                                std::uint32_t riadky, std::uint32_t n, std::uint32_t krokov) {
     return sablony::kroky20<Riadok20, RIADKOV20, Zvysok20>(p, q, x, kontrolny, riadky, n, krokov);
   }
-  static void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t riadky,
-                    std::uint32_t vnutorny, std::uint32_t stlpce) {
-    sucinPanelmi<Vec, VNUTORNY_BLOK, RIADKOV_BLOKU, VYSKA>(a, b, c, riadky, vnutorny, stlpce);
+  static void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
+                    std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
+    sucinPanelmi<Vec, VNUTORNY_BLOK, VYSKA>(a, b, c, riadky, vnutorny, od, po);
   }
   static void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
     sablony::sucinKomplexny(a, b, c, n);

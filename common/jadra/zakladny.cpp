@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Sada.h"
+#include "Zbalena.h"
 #include "jadra.h"
 
 namespace jadra {

@@ -9,10 +9,12 @@
 
 #include "Pracovna.h"
 #include "Priebeh.h"
+#include "Zbalenie.h"
 #include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "planovac.h"
 #include "postupnost.h"
+#include "sucin.h"
 #include "vlakna/nasycene.h"
 #include "vlakna/vlakna.h"
 
@@ -48,7 +50,7 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
               "the estimate of memory counts every work matrix of a block");
 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a
-// row, into y's rows. `kroky(kernely, P, V, K, riadkov, pocet)` takes the term in *P up to
+// row, into y's rows, in the blocks of `rozdelenie`. `kroky(kernely, P, V, K, riadkov, pocet)` takes the term in *P up to
 // `pocet` steps on with a candidate's kernels, for work matrices of `riadkov` rows, as
 // postupnost::clen asks, and `skus(kernely, P, V, riadkov)` runs what a trial of a candidate
 // times, one step (planovac.h): long work first plans its kernel on the blocks' own rows, then
@@ -56,9 +58,7 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
 // the threads only compute.
 template <class Prvok, class Kroky, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
-               planovac::Praca praca, Kroky kroky, Skus skus) {
-  const std::uint64_t cena = nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k));
-  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(cena, n);
+               const vlakna::Rozdelenie& rozdelenie, planovac::Praca praca, Kroky kroky, Skus skus) {
   const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
@@ -106,6 +106,11 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
       std::memcpy(y[bloky[b].od + i], pracovne[b]->vysledok->smerniky()[i], dlzkaRiadka * sizeof(Prvok));
 }
 
+// How the rows of the k-th power (k >= 1) of an n x n matrix run.
+vlakna::Rozdelenie rozdelenie(std::uint32_t n, std::int64_t k) {
+  return vlakna::rozdelPre(nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k)), n);
+}
+
 // y = the n x n identity; y's rows hold zeros.
 template <class Riadky>
 void jednotkova(Riadky y, std::uint32_t n) {
@@ -135,29 +140,33 @@ void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, 
   };
   const auto krok = [&](const jadra::Sada& kernely, const Pracovna<float>& P, Pracovna<float>& V,
                         std::uint32_t riadkov) { kernely.sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n); };
-  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, planovac::Praca::kroky20, kroky, krok);
+  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, rozdelenie(n, k), planovac::Praca::kroky20, kroky, krok);
 }
 
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {
   if (k == 0) return jednotkova(y, n);
-  // A step is a large product: the steps go one at a time.
+  // A step is a large product: the steps go one at a time, every block's by x packed once, in at
+  // least as many groups as there are blocks, which begin packing it side by side.
+  const vlakna::Rozdelenie bloky = rozdelenie(n, k);
+  Zbalenie zbalene(x, n, n, panelovSkupiny(n, static_cast<std::uint32_t>(bloky.bloky.size())));
   poBlokoch<double>(
-      x, n, n, k, y, planovac::Praca::sucin,
+      x, n, n, k, y, bloky, planovac::Praca::sucin,
       [&](const jadra::Sada& kernely, Pracovna<double>*& P, Pracovna<double>*& V, const Pracovna<double>* K,
           std::uint32_t riadkov, std::int64_t pocet) -> std::int64_t {
         for (std::int64_t s = 1;; s++) {
-          kernely.sucin(P->smerniky(), x, V->smerniky(), riadkov, n, n);
+          sucinRiadkov(kernely, P->smerniky(), zbalene, V->smerniky(), riadkov);
           std::swap(P, V);
           if (s == pocet || (K != nullptr && P->rovnake(*K))) return s;
         }
       },
-      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>& V, std::uint32_t riadkov) {
-        planovac::skusSucin(kernely, P.smerniky(), x, V.smerniky(), riadkov, n, n);
+      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>&, std::uint32_t riadkov) {
+        planovac::skusSucin(kernely, P.smerniky(), zbalene, riadkov);
       });
 }
 
 // Every allocation of poBlokoch and of the threads for blocks of one row each, the most blocks n
-// rows can make: the work matrices, their holders and the list of them, the progress counters.
+// rows can make: the work matrices, their holders and the list of them, the progress counters, and
+// x packed.
 std::uint64_t pamatMocniny(std::uint32_t n) {
   using nasycene::krat;
   using nasycene::plus;
@@ -167,7 +176,7 @@ std::uint64_t pamatMocniny(std::uint32_t n) {
       sizeof(Pracovne<double>) + nasycene::REZIA + sizeof(void*) + sizeof(Pokrok) + PRACOVNYCH * 2 * nasycene::REZIA;
   constexpr std::uint64_t ZOZNAMY = 2 * nasycene::REZIA + alignof(Pokrok);
   const std::uint64_t matice = krat(PRACOVNYCH, Pracovna<double>::bajty(n, n));
-  return plus(plus(matice, krat(n, NA_BLOK)), plus(ZOZNAMY, vlakna::pamat(n)));
+  return plus(plus(plus(matice, krat(n, NA_BLOK)), plus(ZOZNAMY, vlakna::pamat(n))), Zbalenie::bajty(n, n));
 }
 
 }  // namespace vypocty

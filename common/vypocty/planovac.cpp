@@ -87,9 +87,14 @@ void Plan::zluc(const double* sekund) {
   *zapis = static_cast<std::uint8_t>(vysledok + 1);
 }
 
-void skusSucin(const jadra::Sada& kernely, const double* const* a, const double* const* b, double* const* c,
-               std::uint32_t r, std::uint32_t v, std::uint32_t s) {
-  kernely.sucin(a, b, c, std::min(r, SKUSKA_RIADKOV), std::min(v, SKUSKA_CLENOV), std::min(s, SKUSKA_STLPCOV));
+void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, std::uint32_t r) {
+  double vysledok[SKUSKA_RIADKOV][SKUSKA_STLPCOV];
+  double* riadky[SKUSKA_RIADKOV];
+  for (std::uint32_t i = 0; i < SKUSKA_RIADKOV; i++) riadky[i] = vysledok[i];
+  const std::uint32_t stlpcov = std::min(b.zbalena().stlpce, SKUSKA_STLPCOV);
+  for (std::uint32_t g = 0, po = 0; po < stlpcov; g++) po = b.skupina(g).po;  // the groups of those columns
+  kernely.sucin(a, b.zbalena(), riadky, std::min(r, SKUSKA_RIADKOV), std::min(b.zbalena().vnutorny, SKUSKA_CLENOV), 0,
+                stlpcov);
 }
 
 void zabudni() {

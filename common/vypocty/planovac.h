@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "Odkaz.h"
+#include "Zbalenie.h"
 #include "jadra/jadra.h"
 #include "meranie.h"
 #include "vlakna/vlakna.h"
@@ -71,12 +72,13 @@ class Plan {
   std::condition_variable zmena;
 };
 
-// The product that a trial of a product's candidate (its kernels) runs: of rows [0, r) of c = a * b (a r x v,
-// b v x s), at most the first 12 rows, 256 terms and 64 columns, written into c. Whole tiles of
-// every candidate's height, a whole part of the inner dimension and whole panels, as the product
-// itself runs them (from 64 columns the AVX-512 panels), in about 50 microseconds with AVX2.
-void skusSucin(const jadra::Sada& kernely, const double* const* a, const double* const* b, double* const* c,
-               std::uint32_t r, std::uint32_t v, std::uint32_t s);
+// The product that a trial of a product's candidate (its kernels) runs: of rows [0, r) of a * b (a
+// r x v, b packed), at most the first 12 rows, 256 terms and 64 columns, into a result of its own
+// (other threads may be writing the product's rows by then). Whole tiles of every candidate's
+// height, a whole part of the inner dimension and whole panels, as the product itself runs them
+// (from 64 columns the AVX-512 panels), in about 50 microseconds with AVX2. It packs the groups of
+// b that hold those columns where no thread has yet.
+void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, std::uint32_t r);
 
 // Tests: what was planned is forgotten, so that the next work times again.
 void zabudni();

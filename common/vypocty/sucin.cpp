@@ -1,32 +1,81 @@
 #include "sucin.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "jadra/Sada.h"
 #include "planovac.h"
 #include "vlakna/nasycene.h"
 #include "vlakna/vlakna.h"
 
 namespace vypocty {
+namespace {
+
+// Rows in blocks of nearly equal height, about jadra::RIADKOV_BLOKU, a multiple of every
+// candidate's tile (4 and 6 rows): a short last block would read the right operand again for a
+// few rows.
+struct Bloky {
+  std::uint32_t vyska;
+  std::uint32_t pocet;
+};
+
+Bloky blokyRiadkov(std::uint32_t r) {
+  constexpr std::uint32_t DLAZDICE = 12;
+  const std::uint32_t blokov = std::max(1u, r / jadra::RIADKOV_BLOKU);
+  const std::uint32_t vyska = ((r + blokov - 1) / blokov + DLAZDICE - 1) / DLAZDICE * DLAZDICE;
+  return {vyska, (r + vyska - 1) / vyska};
+}
+
+// Parts of a product for every thread to take about this many: a part left to a slow core is
+// then an eighth of a thread's share.
+constexpr std::uint32_t CASTI_NA_VLAKNO = 8;
+
+}  // namespace
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
   const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(vlakna::cenaSucinu(r, v, s), r);
   const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
+  const Bloky riadky = blokyRiadkov(r);
+  const auto vlakien = static_cast<std::uint32_t>(bloky.size());
+  Zbalenie zbalenie(b, v, s, panelovSkupiny(s, (CASTI_NA_VLAKNO * vlakien + riadky.pocet - 1) / riadky.pocet));
+  const std::size_t casti = std::size_t{riadky.pocet} * zbalenie.skupin();
+  std::atomic<std::size_t> dalsia{0};
   planovac::Plan plan(planovac::Praca::sucin, rozdelenie, s);
-  vlakna::spusti(bloky.size(), [&](std::size_t i) {
-    const vlakna::Blok& blok = bloky[i];
-    // A trial writes the block's first rows, which the product then writes again.
+  vlakna::spusti(bloky.size(), [&](std::size_t t) {
+    const vlakna::Blok& blok = bloky[t];
     const jadra::Sada& kernely =
         jadra::kernely(plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
           const jadra::Sada& sada = jadra::kernely(kandidat);
-          for (std::uint32_t m = 0; m < opakovani; m++)
-            planovac::skusSucin(sada, a + blok.od, b, c + blok.od, blok.pocet, v, s);
+          for (std::uint32_t m = 0; m < opakovani; m++) planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet);
         }));
-    kernely.sucin(a + blok.od, b, c + blok.od, blok.pocet, v, s);
+    // Parts in the order of the rows' blocks, each block's groups side by side: the threads that
+    // begin together pack different groups.
+    for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < casti;) {
+      const auto i = static_cast<std::uint32_t>(u / zbalenie.skupin()) * riadky.vyska;
+      const Zbalenie::Stlpce stlpce = zbalenie.skupina(static_cast<std::uint32_t>(u % zbalenie.skupin()));
+      kernely.sucin(a + i, zbalenie.zbalena(), c + i, std::min(riadky.vyska, r - i), v, stlpce.od, stlpce.po);
+    }
   });
 }
 
-std::uint64_t pamatSucinu(std::uint32_t r) { return vlakna::pamat(r); }
+void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, double* const* c,
+                  std::uint32_t r) {
+  const Bloky riadky = blokyRiadkov(r);
+  const std::uint32_t prva = b.zaciatok();
+  for (std::uint32_t i = 0; i < r; i += riadky.vyska) {
+    for (std::uint32_t m = 0; m < b.skupin(); m++) {
+      const Zbalenie::Stlpce stlpce = b.skupina((prva + m) % b.skupin());
+      kernely.sucin(a + i, b.zbalena(), c + i, std::min(riadky.vyska, r - i), b.zbalena().vnutorny, stlpce.od,
+                    stlpce.po);
+    }
+  }
+}
+
+std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
+  return nasycene::plus(vlakna::pamat(r), Zbalenie::bajty(v, s));
+}
 
 // The three lists of row pointers.
 std::uint64_t pamatSucinuKomplexneho(std::uint32_t n) {

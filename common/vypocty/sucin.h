@@ -1,12 +1,15 @@
 // The products of the classes: tesmira's on rows of 20 floats, korvalo's on their row pointers, a
-// large one split into blocks of rows, one thread each (vlakna/vlakna.h); the rows are
-// independent, so the bits are the same.
+// large one on several threads (vlakna/vlakna.h), which share one packed copy of the right operand
+// and take its parts (a block of rows times a group of columns) one after another as each is
+// free, so that a slow core does not set the time; every element is still one sum in ascending
+// order, so the bits are the same.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 #include <vector>
 
+#include "Zbalenie.h"
 #include "jadra/jadra.h"
 
 namespace vypocty {
@@ -22,8 +25,12 @@ inline void sucin(const float (*a)[jadra::ROZMER20], const float (*b)[jadra::ROZ
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s);
 
-// The most bytes that a product of r rows takes beside its operands and its result.
-std::uint64_t pamatSucinu(std::uint32_t r);
+// Rows [0, r) of c = a * b on this thread with a candidate's kernels, b packed: a step of a power's
+// block. The groups of b go in turn from the one b.zaciatok() names.
+void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, double* const* c, std::uint32_t r);
+
+// The most bytes that a product of r x v times v x s takes beside its operands and its result.
+std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
 // c = a * b for n x n complex numbers of a type that is two floats, re then im (as the kernel
 // reads them); c holds zeros.

@@ -57,7 +57,7 @@ TEST(PamatMatice, SaturatesInsteadOfOverflowing) {
 TEST(PamatMatice, PeakHoldsAllMatricesThatLiveTogether) {
   const auto realna = [](std::uint32_t n) {
     return alokacia::bajty<RealnyPrvok>(n, n) +
-           std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n), vypis::pamatRiadkov(n, n, 8)});
+           std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n), vypis::pamatRiadkov(n, n, 8)});
   };
   const auto komplexna = [](std::uint32_t m) {
     return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m);

@@ -62,7 +62,7 @@ TEST(Spicka, AProductTakesWhatItsEstimateSays) {
     const NaVlaknach naVlaknach(p.vlakien == 0 ? p.n : p.vlakien);
     const StvorcovaZ x(p.n, [](std::uint32_t i, std::uint32_t j) { return i + 0.5 * j; });
     const std::int64_t spicka = spickaPocas([&] { Matica Y = x * x; });
-    overPasmo(alokacia::bajty<RealnyPrvok>(p.n, p.n) + vypocty::pamatSucinu(p.n), spicka, p);
+    overPasmo(alokacia::bajty<RealnyPrvok>(p.n, p.n) + vypocty::pamatSucinu(p.n, p.n, p.n), spicka, p);
   }
 }
 

@@ -1,0 +1,85 @@
+#include "Zbalenie.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vlakna/nasycene.h"
+
+namespace vypocty {
+namespace {
+
+using jadra::Zbalena;
+
+// A panel's rows start on a cache line: a vector of a row never straddles two.
+constexpr std::size_t ZAROVNANIE = 64;
+constexpr std::size_t NAVYSE = ZAROVNANIE / sizeof(double);
+
+std::size_t prvkov(std::uint32_t vnutorny, std::uint32_t stlpce) {
+  return std::size_t{Zbalena::panelov(stlpce)} * vnutorny * Zbalena::PANEL;
+}
+
+}  // namespace
+
+Zbalenie::Zbalenie(const double* const* b_, std::uint32_t vnutorny, std::uint32_t stlpce, std::uint32_t panelov)
+    : b(b_),
+      panelovSkupiny(panelov),
+      pocetSkupin((Zbalena::panelov(stlpce) + panelov - 1) / panelov),
+      pamat(new double[prvkov(vnutorny, stlpce) + NAVYSE]),
+      prvky(pamat.get() + (ZAROVNANIE - reinterpret_cast<std::uintptr_t>(pamat.get()) % ZAROVNANIE) % ZAROVNANIE /
+                              sizeof(double)),
+      z{prvky, vnutorny, stlpce},
+      skupiny(new Skupina[pocetSkupin]) {}
+
+Zbalenie::Stlpce Zbalenie::skupina(std::uint32_t g) {
+  Skupina& skupina = skupiny[g];
+  if (!skupina.zbalena.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> zamok(skupina.zamok);
+    if (!skupina.zbalena.load(std::memory_order_relaxed)) {
+      zbal(g);
+      skupina.zbalena.store(true, std::memory_order_release);
+    }
+  }
+  const std::uint32_t od = g * panelovSkupiny * Zbalena::PANEL;
+  return {od, std::min(z.stlpce, od + panelovSkupiny * Zbalena::PANEL)};
+}
+
+std::uint32_t Zbalenie::zaciatok() {
+  return pocetSkupin == 0 ? 0 : dalsi.fetch_add(1, std::memory_order_relaxed) % pocetSkupin;
+}
+
+// Row by row of b, each row's part of the group a contiguous read: whole panels in copies of a
+// constant size, and the last one zeroed whole and then copied, one call a row (a copy and a fill
+// of variable sizes, two calls, took as long as the product of 20 x 20 itself).
+void Zbalenie::zbal(std::uint32_t g) {
+  constexpr std::uint32_t PANEL = Zbalena::PANEL;
+  const std::uint32_t prvy = g * panelovSkupiny;
+  const std::uint32_t posledny = std::min(Zbalena::panelov(z.stlpce), prvy + panelovSkupiny);
+  const std::uint32_t celych = std::min(posledny, z.stlpce / PANEL);
+  const std::size_t medziPanelmi = std::size_t{z.vnutorny} * PANEL;
+  for (std::uint32_t k = 0; k < z.vnutorny; k++) {
+    double* riadok = prvky + (std::size_t{prvy} * z.vnutorny + k) * PANEL;
+    for (std::uint32_t p = prvy; p < celych; p++, riadok += medziPanelmi)
+      std::memcpy(riadok, b[k] + p * PANEL, PANEL * sizeof(double));
+    if (celych < posledny) {
+      const std::uint32_t platnych = z.stlpce - celych * PANEL;
+      std::memset(riadok, 0, PANEL * sizeof(double));
+      std::memcpy(riadok, b[k] + celych * PANEL, platnych * sizeof(double));
+    }
+  }
+}
+
+// The elements with room to align them, and a group's state for every panel (groups of one panel).
+std::uint64_t Zbalenie::bajty(std::uint32_t vnutorny, std::uint32_t stlpce) {
+  using nasycene::krat;
+  using nasycene::plus;
+  const std::uint64_t prvky = krat(plus(krat(krat(Zbalena::panelov(stlpce), vnutorny), Zbalena::PANEL), NAVYSE),
+                                   sizeof(double));
+  return plus(plus(prvky, krat(Zbalena::panelov(stlpce), sizeof(Skupina))), 2 * nasycene::REZIA);
+}
+
+std::uint32_t panelovSkupiny(std::uint32_t stlpce, std::uint32_t skupin) {
+  const std::uint32_t panelov = Zbalena::panelov(stlpce);
+  return std::clamp((panelov + skupin - 1) / std::max(skupin, 1u), 1u, NAJVIAC_PANELOV);
+}
+
+}  // namespace vypocty
