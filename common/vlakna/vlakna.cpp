@@ -29,12 +29,6 @@ unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) {
   return std::max(1u, std::min<unsigned>(procesorov, riadkov));
 }
 
-Nastavenie zamen(Nastavenie nove) {
-  const Nastavenie stare = nastavenie;
-  nastavenie = nove;
-  return stare;
-}
-
 std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
   std::vector<Blok> bloky;
   bloky.reserve(std::min<std::uint32_t>(riadkov, vlakien));
@@ -104,22 +98,145 @@ void pripoj(std::vector<std::thread>& bezia) {
   for (std::thread& vlakno : bezia) vlakno.join();
 }
 
-}  // namespace
+// Threads kept from one piece of work to the next: starting fifteen took half a millisecond here
+// (a third of a product of 1000 x 1000 on fifteen cores), and starting them side by side took
+// longer still; waking them takes microseconds. Thread i runs block i of every round, so every
+// block still has a thread of its own and all run at once (a plan's trials wait for every block
+// to start). One piece of work holds it at a time: work that finds it held (another thread's)
+// starts threads of its own.
+class Bazen {
+ public:
+  // Held for this thread's work while the lock it returns is, where no other work holds it.
+  std::unique_lock<std::mutex> ziskaj() { return std::unique_lock<std::mutex>(obsadeny, std::try_to_lock); }
 
-void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {
-  if (blokov == 1 && !medziTym) return uloha(0);  // short work keeps the one thread the program has
+  // Hands block i of `uloha` to thread i for i < blokov, starting the threads it lacks; returns
+  // how many got a thread (fewer where the system gives no more).
+  std::size_t rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha);
+
+  // Whether every block handed out is done, after waiting at most `najdlhsie`.
+  bool pockaj(std::chrono::milliseconds najdlhsie);
+
+  // Ends and forgets every thread, once no work holds it.
+  void rozpust();
+
+ private:
+  void pracuj(std::size_t i, std::uint64_t videne);
+
+  std::mutex obsadeny;
+  std::mutex zamok;  // guards what follows
+  std::condition_variable praca;
+  std::condition_variable hotovo;
+  std::vector<std::thread> vlakna;
+  const std::function<void(std::size_t)>* uloha = nullptr;
+  std::size_t blokov = 0;
+  std::size_t skoncenych = 0;
+  std::uint64_t kolo = 0;  // rounds handed out
+  bool koniec = false;
+};
+
+std::size_t Bazen::rozbehni(std::size_t pocet, const std::function<void(std::size_t)>& u) {
+  std::unique_lock<std::mutex> z(zamok);
+  if (vlakna.size() < pocet) {
+    vlakna.reserve(pocet);
+    try {
+      while (vlakna.size() < pocet) vlakna.emplace_back([this, i = vlakna.size(), k = kolo] { pracuj(i, k); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the caller runs the rest.
+    }
+  }
+  uloha = &u;
+  blokov = std::min(pocet, vlakna.size());
+  skoncenych = 0;
+  kolo++;
+  const std::size_t dane = blokov;
+  z.unlock();
+  praca.notify_all();  // outside the lock, which each woken thread takes at once
+  return dane;
+}
+
+void Bazen::pracuj(std::size_t i, std::uint64_t videne) {
+  std::unique_lock<std::mutex> z(zamok);
+  for (;;) {
+    praca.wait(z, [&] { return koniec || kolo != videne; });
+    if (koniec) return;
+    videne = kolo;
+    if (i >= blokov) continue;
+    const std::function<void(std::size_t)>& u = *uloha;
+    z.unlock();
+    u(i);
+    z.lock();
+    if (++skoncenych == blokov) {
+      z.unlock();
+      hotovo.notify_all();
+      z.lock();
+    }
+  }
+}
+
+bool Bazen::pockaj(std::chrono::milliseconds najdlhsie) {
+  std::unique_lock<std::mutex> z(zamok);
+  return hotovo.wait_for(z, najdlhsie, [&] { return skoncenych >= blokov; });
+}
+
+void Bazen::rozpust() {
+  const std::lock_guard<std::mutex> volny(obsadeny);
+  {
+    const std::lock_guard<std::mutex> z(zamok);
+    koniec = true;
+    praca.notify_all();
+  }
+  for (std::thread& vlakno : vlakna) vlakno.join();
+  const std::lock_guard<std::mutex> z(zamok);
+  std::vector<std::thread>().swap(vlakna);
+  koniec = false;
+}
+
+// Never destroyed: its threads wait for work until the process ends.
+Bazen& bazen() {
+  alignas(Bazen) static unsigned char miesto[sizeof(Bazen)];
+  static Bazen* const jediny = new (miesto) Bazen;
+  return *jediny;
+}
+
+// Work that finds the kept threads held: threads of its own, joined before it returns.
+void naNovychVlaknach(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
+                      const std::function<void()>& medziTym) {
   Skoncene skoncene;
   std::vector<std::thread> bezia = rozbehni(blokov, uloha, skoncene);
-  // Woken when the last block ends, or after a tenth of a second for `medziTym`.
   while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100)))
     if (medziTym) medziTym();
   pripoj(bezia);
 }
 
-// The list of blocks, the list of threads, and each thread's state (its task: three words) and
-// its place in the list.
+}  // namespace
+
+// The threads kept for the setting before go with it: a test's counts of memory begin with none.
+Nastavenie zamen(Nastavenie nove) {
+  const Nastavenie stare = nastavenie;
+  nastavenie = nove;
+  bazen().rozpust();
+  return stare;
+}
+
+void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {
+  if (blokov == 1 && !medziTym) return uloha(0);  // short work keeps the one thread the program has
+  Bazen& drzane = bazen();
+  const std::unique_lock<std::mutex> pre = drzane.ziskaj();
+  if (!pre) return naNovychVlaknach(blokov, uloha, medziTym);
+  // Without `medziTym` the calling thread runs the first block itself.
+  const std::size_t prvy = medziTym ? 0 : 1;
+  const std::function<void(std::size_t)> dalsie = [&](std::size_t i) { uloha(prvy + i); };
+  for (std::size_t i = prvy + drzane.rozbehni(blokov - prvy, dalsie); i < blokov; i++) uloha(i);
+  if (prvy == 1) uloha(0);
+  // Woken when the last block ends, or after a tenth of a second for `medziTym`.
+  while (!drzane.pockaj(std::chrono::milliseconds(100)))
+    if (medziTym) medziTym();
+}
+
+// The list of blocks, the list of threads (the kept one twice while it grows), and each thread's
+// state (its task: three words).
 std::uint64_t pamat(std::uint32_t riadkov) {
-  constexpr std::uint64_t NA_VLAKNO = sizeof(Blok) + sizeof(std::thread) + 8 * sizeof(void*) + nasycene::REZIA;
+  constexpr std::uint64_t NA_VLAKNO = sizeof(Blok) + 2 * sizeof(std::thread) + 8 * sizeof(void*) + nasycene::REZIA;
   // The two function objects of spusti, where their captures do not fit inside them.
   constexpr std::uint64_t ULOHY = 2 * (8 * sizeof(void*) + nasycene::REZIA);
   return nasycene::plus(nasycene::krat(riadkov, NA_VLAKNO), 2 * nasycene::REZIA + ULOHY);

@@ -48,8 +48,9 @@ struct Rozdelenie {
 Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov);
 
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended; a
-// single block runs on the calling thread. While it waits, the calling thread calls `medziTym`
-// (where given) about ten times a second.
+// single block runs on the calling thread. The threads are kept for the next call (until the
+// setting above changes). While it waits, the calling thread calls `medziTym` (where given) about
+// ten times a second.
 void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
             const std::function<void()>& medziTym = {});
 
