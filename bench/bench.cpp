@@ -289,7 +289,27 @@ void komplexnySucin(benchmark::State& stav) {
   const Komplexna a(vzorky::ortogonalna(n, 7), n);
   for (auto _ : stav) benchmark::DoNotOptimize(a * a);
 }
-BENCHMARK(komplexnySucin)->Name("korvalo_komplexny_sucin/rychly")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(komplexnySucin)->Name("korvalo_komplexny_sucin/rychly")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The complex kernel alone, into a matrix that exists: the operator above also allocates its
+// result and sets every element to 0 + 0i, one assignment of the class at a time.
+void komplexneJadro(benchmark::State& stav) {
+  const jadra::Sada& kernely = jadra::kernely(jadra::predvoleny());
+  const auto n = static_cast<std::uint32_t>(stav.range(0));
+  const Komplexna a(vzorky::ortogonalna(n, 7), n);
+  std::vector<float> v(std::size_t{n} * n * 2);
+  std::vector<const float*> riadky(n);
+  std::vector<float*> vysledok(n);
+  for (std::uint32_t i = 0; i < n; i++) {
+    riadky[i] = reinterpret_cast<const float*>(&a.at(i, 0));
+    vysledok[i] = v.data() + std::size_t{i} * n * 2;
+  }
+  for (auto _ : stav) {
+    kernely.sucinKomplexny(riadky.data(), riadky.data(), vysledok.data(), n);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(komplexneJadro)->Name("korvalo_komplexne_jadro")->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Array allocations made by one step of the power: the difference between 12 and 2 products.
 void alokacieNaKrok(benchmark::State& stav) {

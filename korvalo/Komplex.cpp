@@ -5,17 +5,6 @@
 #include "text/citanie.h"
 #include "text/vypis.h"
 
-Komplex::Komplex() : re(0.0f), im(0.0f) {}
-
-Komplex::Komplex(float re_, float im_) : re(re_), im(im_) {}
-
-Komplex& Komplex::operator=(const Komplex& S) {
-  if (&S == this) return *this;
-  re = S.re;
-  im = S.im;
-  return *this;
-}
-
 Komplex Komplex::zdruzene() const {
   Komplex Y;
   Y = *this;

@@ -24,3 +24,16 @@ class Komplex {
   float re;
   float im;
 };
+
+// Here, so that the loops of the matrices inline them: called across files, setting the elements
+// of a new 100 x 100 matrix to 0 + 0i took half as long as multiplying two.
+inline Komplex::Komplex() : re(0.0f), im(0.0f) {}
+
+inline Komplex::Komplex(float re_, float im_) : re(re_), im(im_) {}
+
+inline Komplex& Komplex::operator=(const Komplex& S) {
+  if (&S == this) return *this;
+  re = S.re;
+  im = S.im;
+  return *this;
+}

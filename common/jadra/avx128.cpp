@@ -19,8 +19,11 @@ namespace avx128 {
 using Riadok = sablony::CiastocnePripnute<sablony::Akumulatory<vektory::F4, 0, 4, 8, 12, 16>, 4>;
 using Kernely = sablony::Kernely<Riadok, 2, vektory::D2>;
 
+// Complex tiles of 4 rows and a vector of 4 of each plane.
+using Komplexne = sablony::KomplexneDlazdice<vektory::F4, 4, 1>;
+
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, Kernely::sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, Komplexne::sucin};
 
 }  // namespace avx128
 }  // namespace jadra

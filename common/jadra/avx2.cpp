@@ -4,7 +4,6 @@
 
 #include "Sada.h"
 #include "Zbalena.h"
-#include "avx2.h"
 #include "jadra.h"
 
 namespace jadra {
@@ -21,12 +20,12 @@ namespace avx2 {
 using Riadok = sablony::Akumulatory<vektory::F8, 0, 8, 12>;
 using Kernely = sablony::Kernely<sablony::CiastocnePripnute<Riadok, 2>, 4, vektory::D4, Riadok, 6>;
 
-void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-  Kernely::sucinKomplexny(a, b, c, n);
-}
+// Complex tiles of 4 rows and a vector of 8 of each plane: 8 sums, 2 vectors of the panel, the
+// broadcasts and the products.
+using Komplexne = sablony::KomplexneDlazdice<vektory::F8, 4, 1>;
 
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, Komplexne::sucin};
 
 }  // namespace avx2
 

@@ -4,7 +4,6 @@
 
 #include "Sada.h"
 #include "Zbalena.h"
-#include "avx2.h"
 #include "jadra.h"
 
 namespace jadra {
@@ -26,10 +25,11 @@ void sucin(const double* const* a, const Zbalena& b, double* const* c, std::uint
   Kernely::sucin(a, b, c, riadky, vnutorny, od, po);
 }
 
-// The complex product is AVX2's: compiled here, GCC 12 turns its loop into vfmaddsub231ps on 512
-// bits, a fused multiply-add despite -ffp-contract=off, and the bits change (the bit tests fail).
+// Complex tiles of 4 rows and 2 vectors of 16 of each plane: 16 sums, 4 vectors of the panel.
+using Komplexne = sablony::KomplexneDlazdice<vektory::F16, 4, 1>;
+
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::kroky20, sucin, avx2::sucinKomplexny};
+const Sada SADA = {Kernely::sucin20, Kernely::kroky20, sucin, Komplexne::sucin};
 
 }  // namespace avx512
 

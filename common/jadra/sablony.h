@@ -265,33 +265,128 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p
 
 // ---- complex rows: pairs of floats (re, im) --------------------------------------------------------
 
-// suma[j] = suma[j] + a * riadok[j] for every j < n: one step of a row of complex dot products,
-// each product and sum rounded as the complex operators round them. A result row is never a row
-// of an operand; told so, the compiler vectorises the loop without checking at run time.
-MATICE_VNORENE void pripocitajSuciny(float* __restrict suma, float re, float im, const float* __restrict riadok,
-                                     std::uint32_t n) {
-  // Indices of the pointers' own width: a 32-bit one might wrap, and the loop would stay scalar.
-  for (std::size_t j = 0; j < std::size_t{2} * n; j += 2) {
-    const float sucinRe = (re * riadok[j]) - (im * riadok[j + 1]);
-    const float sucinIm = (re * riadok[j + 1]) + (im * riadok[j]);
-    suma[j] = suma[j] + sucinRe;
-    suma[j + 1] = suma[j + 1] + sucinIm;
+// The complex product in the real one's shape: the inner dimension in parts of VNUTORNY, rows in
+// blocks of about RIADKOV, and the columns in panels of VEKTOROV vectors of complex numbers, each
+// panel's part of the right operand copied apart into a plane of real parts and a plane of
+// imaginary parts. A tile of VYSKA rows keeps the real and the imaginary parts of its sums in
+// registers, each plane a vector of its own: a term is then two plain products and a difference
+// for the real parts and two products and a sum for the imaginary ones, where the pairs side by
+// side would need a lane-wise difference and sum, which AVX-512 lacks (and GCC fused it into an
+// fmaddsub where it built one). The difference is a subtraction, never a sum with a negated
+// product: a NaN's sign would change. Between parts a sum waits in the result, a float stored and
+// loaded unchanged.
+template <class V, std::uint32_t VNUTORNY, std::uint32_t VEKTOROV>
+struct PanelKomplexny {
+  static constexpr std::uint32_t PRUHY = sizeof(V) / sizeof(float);
+  static constexpr std::uint32_t SIRKA = VEKTOROV * PRUHY;  // complex columns
+  float re[VNUTORNY][SIRKA];
+  float im[VNUTORNY][SIRKA];
+  std::uint32_t j;         // its first column
+  std::uint32_t platnych;  // columns of the result in it: SIRKA, or fewer in the last panel
+
+  MATICE_VNORENE void zbal(const float* const* p, std::uint32_t k0, std::uint32_t k1) {
+    for (std::uint32_t k = k0; k < k1; k++) {
+      const float* riadok = p[k] + 2 * std::size_t{j};
+      for (std::uint32_t q = 0; q < platnych; q++) {
+        re[k - k0][q] = riadok[2 * q];
+        im[k - k0][q] = riadok[2 * q + 1];
+      }
+      for (std::uint32_t q = platnych; q < SIRKA; q++) re[k - k0][q] = im[k - k0][q] = 0.0f;
+    }
+  }
+};
+
+// Rows i .. i + VYSKA - 1 of a complex panel over the part k0 .. k1 - 1 of the inner dimension.
+template <class V, std::uint32_t VYSKA, class P>
+MATICE_VNORENE void dlazdicaKomplexna(const float* const* l, const P& b, float* const* v, std::uint32_t i,
+                                      std::uint32_t k0, std::uint32_t k1) {
+  constexpr std::uint32_t VEKTOROV = P::SIRKA / P::PRUHY;
+  V re[VYSKA][VEKTOROV];
+  V im[VYSKA][VEKTOROV];
+  for (std::uint32_t r = 0; r < VYSKA; r++) {
+    // The sums so far, split into their planes through memory (once a part, not once a term).
+    float sr[P::SIRKA] = {};
+    float si[P::SIRKA] = {};
+    if (k0 > 0) {
+      const float* riadok = v[i + r] + 2 * std::size_t{b.j};
+      for (std::uint32_t q = 0; q < b.platnych; q++) {
+        sr[q] = riadok[2 * q];
+        si[q] = riadok[2 * q + 1];
+      }
+    }
+    for (std::uint32_t q = 0; q < VEKTOROV; q++) {
+      nahraj(re[r][q], sr + q * P::PRUHY);
+      nahraj(im[r][q], si + q * P::PRUHY);
+    }
+  }
+  for (std::uint32_t k = k0; k < k1; k++) {
+    V br[VEKTOROV];
+    V bi[VEKTOROV];
+    for (std::uint32_t q = 0; q < VEKTOROV; q++) {
+      nahraj(br[q], b.re[k - k0] + q * P::PRUHY);
+      nahraj(bi[q], b.im[k - k0] + q * P::PRUHY);
+    }
+    for (std::uint32_t r = 0; r < VYSKA; r++) {
+      const float& ar = l[i + r][2 * std::size_t{k}];
+      const float& ai = l[i + r][2 * std::size_t{k} + 1];
+      for (std::uint32_t q = 0; q < VEKTOROV; q++) {
+        re[r][q] += br[q] * ar - bi[q] * ai;
+        im[r][q] += bi[q] * ar + br[q] * ai;
+      }
+    }
+  }
+  for (std::uint32_t r = 0; r < VYSKA; r++) {
+    float sr[P::SIRKA];
+    float si[P::SIRKA];
+    for (std::uint32_t q = 0; q < VEKTOROV; q++) {
+      uloz(sr + q * P::PRUHY, re[r][q]);
+      uloz(si + q * P::PRUHY, im[r][q]);
+    }
+    float* riadok = v[i + r] + 2 * std::size_t{b.j};
+    for (std::uint32_t q = 0; q < b.platnych; q++) {
+      riadok[2 * q] = sr[q];
+      riadok[2 * q + 1] = si[q];
+    }
   }
 }
 
-// Row i of the result is the row of sums 0 + 0i; term k adds L[i][k] * R[k][j] to each in turn,
-// so every element sums in ascending k, with contiguous loops over the columns, which the
-// compiler turns into vectors of the file's width.
-MATICE_VNORENE void sucinKomplexny(const float* const* l, const float* const* r, float* const* v, std::uint32_t n) {
-  for (std::uint32_t i = 0; i < n; i++)
-    for (std::uint32_t k = 0; k < n; k++) pripocitajSuciny(v[i], l[i][2 * k], l[i][2 * k + 1], r[k], n);
+// c = a * b for n x n complex numbers (each row 2n floats); every element's sum starts at 0 + 0i
+// and adds its terms in ascending k, re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br).
+template <class V, std::uint32_t VNUTORNY, std::uint32_t RIADKOV, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
+MATICE_VNORENE void sucinKomplexnyPanelmi(const float* const* l, const float* const* p, float* const* v,
+                                         std::uint32_t n) {
+  using PanelK = PanelKomplexny<V, VNUTORNY, VEKTOROV>;
+  const std::uint32_t blokov = najviac(1u, n / RIADKOV);
+  const std::uint32_t blok = ((n + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
+  PanelK b;
+  for (std::uint32_t k0 = 0; k0 < n; k0 += VNUTORNY) {
+    const std::uint32_t k1 = najmenej(n, k0 + VNUTORNY);
+    for (std::uint32_t i0 = 0; i0 < n; i0 += blok) {
+      const std::uint32_t i1 = najmenej(n, i0 + blok);
+      for (b.j = 0; b.j < n; b.j += PanelK::SIRKA) {
+        b.platnych = najmenej(PanelK::SIRKA, n - b.j);
+        b.zbal(p, k0, k1);
+        std::uint32_t i = i0;
+        for (; i + VYSKA <= i1; i += VYSKA) dlazdicaKomplexna<V, VYSKA>(l, b, v, i, k0, k1);
+        for (; i + 2 <= i1; i += 2) dlazdicaKomplexna<V, 2>(l, b, v, i, k0, k1);
+        if (i < i1) dlazdicaKomplexna<V, 1>(l, b, v, i, k0, k1);
+      }
+    }
+  }
 }
+
+// Complex products in tiles of VYSKA rows and VEKTOROV vectors V of each plane.
+template <class V, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
+struct KomplexneDlazdice {
+  static void sucin(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
+    sucinKomplexnyPanelmi<V, jadra::VNUTORNY_BLOK_KOMPLEXNY, jadra::RIADKOV_BLOKU, VYSKA, VEKTOROV>(a, b, c, n);
+  }
+};
 
 // ---- one candidate's kernels ----------------------------------------------------------------------
 
 // Rows of 20 floats in Riadok20 accumulators, RIADKOV20 rows at a time (as many as the registers
-// hold), the rest in Zvysok20 ones; rows of doubles in panels of two Vec; complex rows in the
-// file's own width.
+// hold), the rest in Zvysok20 ones; rows of doubles in panels of two Vec.
 template <class Riadok20, std::uint32_t RIADKOV20, class Vec, class Zvysok20 = Riadok20, std::uint32_t VYSKA = 4>
 struct Kernely {
   static void sucin20(const float (*a)[S20], const float (*b)[S20], float (*c)[S20], std::uint32_t riadky,
@@ -305,9 +400,6 @@ struct Kernely {
   static void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
     sucinPanelmi<Vec, VNUTORNY_BLOK, VYSKA>(a, b, c, riadky, vnutorny, od, po);
-  }
-  static void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-    sablony::sucinKomplexny(a, b, c, n);
   }
 };
 
