@@ -203,8 +203,8 @@ BENCHMARK(korvaloSucin)->Name("korvalo_sucin/rychly")->Arg(20)->Arg(100)->Arg(10
 template <class Sucin>
 void doMatice(benchmark::State& stav, Sucin sucin) {
   const auto n = static_cast<std::uint32_t>(stav.range(0));
-  const Realna a(vzorky::ortogonalna(n, 4), n);
-  Realna v(vzorky::ortogonalna(n, 5), n);
+  const Realna a(vzorky::rovnomerna(n, 4), n);
+  Realna v(vzorky::rovnomerna(n, 5), n);
   for (auto _ : stav) {
     sucin(a.smerniky(), a.smerniky(), v.smerniky(), n, n, n);
     benchmark::ClobberMemory();
@@ -220,7 +220,7 @@ void korvaloJadro(benchmark::State& stav) {
     vypocty::sucinRiadkov(kernely, a, zbalene, c, r);
   });
 }
-BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(korvaloJadro)->Name("korvalo_jadro")->Arg(20)->Arg(101)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // A large product in panels of rows on every core the process may use, against one thread.
 void korvaloSucinVlakna(benchmark::State& stav) {
@@ -235,7 +235,13 @@ BENCHMARK(korvaloSucinVlakna)->Name("korvalo_sucin_vlakna/rychly")->Arg(1000)->U
 void korvaloSucinDoVlakna(benchmark::State& stav) {
   doMatice(stav, [](auto... argumenty) { vypocty::sucin(argumenty...); });
 }
-BENCHMARK(korvaloSucinDoVlakna)->Name("korvalo_sucin_vlakna/do_matice")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(korvaloSucinDoVlakna)
+    ->Name("korvalo_sucin_vlakna/do_matice")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The same with its plan forgotten before each product: what planning adds to a run's first.
 void korvaloSucinPlanovany(benchmark::State& stav) {

@@ -18,7 +18,7 @@ namespace {
 void dgemm(benchmark::State& stav, int vlakien) {
   const auto n = static_cast<int>(stav.range(0));
   openblas_set_num_threads(vlakien);
-  const std::vector<double> a = vzorky::ortogonalna(static_cast<std::uint32_t>(n), 4);
+  const std::vector<double> a = vzorky::rovnomerna(static_cast<std::uint32_t>(n), 4);
   std::vector<double> v(a.size());
   for (auto _ : stav) {
     cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, a.data(), n, a.data(), n, 0.0, v.data(), n);
@@ -27,11 +27,17 @@ void dgemm(benchmark::State& stav, int vlakien) {
 }
 
 void jednoVlakno(benchmark::State& stav) { dgemm(stav, 1); }
-BENCHMARK(jednoVlakno)->Name("korvalo_sucin/openblas")->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(jednoVlakno)->Name("korvalo_sucin/openblas")->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // As many threads as korvalo's product takes: the processors the process may run on.
 void vsetkyVlakna(benchmark::State& stav) { dgemm(stav, static_cast<int>(platforma::pocetProcesorov())); }
-BENCHMARK(vsetkyVlakna)->Name("korvalo_sucin_vlakna/openblas")->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(vsetkyVlakna)
+    ->Name("korvalo_sucin_vlakna/openblas")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 #if defined(__x86_64__)
 // The fused limit that dgemm's own mix of instructions meets: independent fused multiply-adds of

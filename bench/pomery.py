@@ -207,10 +207,11 @@ def print_limits(results):
             share("korvalo %s n = %d, one thread, %s" % (what, n, width), seconds(b),
                   product_limit(limits, width, n))
     for name, b in results.items():
-        if name.startswith("korvalo_komplexny_sucin/rychly/"):
+        if name.startswith("korvalo_komplexny_sucin/rychly/") or name.startswith("korvalo_komplexne_jadro/"):
             n = int(name.rsplit("/", 1)[1])
+            what = "product" if "sucin" in name else "kernel alone"
             # a term: four float multiplies and four adds (the product's two parts, then the sums)
-            share("korvalo complex product n = %d, one thread, %s" % (n, widest), seconds(b),
+            share("korvalo complex %s n = %d, one thread, %s" % (what, n, widest), seconds(b),
                   n ** 3 * 4 / CANDIDATES[widest] * limits[widest][0])
     blas(results, limits, widest)
     for name, b in results.items():
@@ -249,10 +250,10 @@ def blas(results, limits, widest):
         print("OpenBLAS ran its %s kernel (OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE unset for it)" %
               ", ".join(sorted(OPENBLAS_KERNELS)))
     # Each of ours into a matrix that exists, as dgemm writes into one.
-    for ours, theirs, n, count in (("korvalo_jadro/300", "korvalo_sucin/openblas/300", 300, 1),
-                                   ("korvalo_jadro/1000", "korvalo_sucin/openblas/1000", 1000, 1),
-                                   ("korvalo_sucin_vlakna/do_matice/1000/real_time",
-                                    "korvalo_sucin_vlakna/openblas/1000/real_time", 1000, cores)):
+    pairs = [("korvalo_jadro/%d" % n, "korvalo_sucin/openblas/%d" % n, n, 1) for n in SIZES_ON_CORES]
+    pairs += [("korvalo_sucin_vlakna/do_matice/%d/real_time" % n, "korvalo_sucin_vlakna/openblas/%d/real_time" % n,
+               n, cores) for n in SIZES_ON_CORES[1:]]
+    for ours, theirs, n, count in pairs:
         if ours not in results or theirs not in results:
             continue
         limit = product_limit(limits, widest, n, count)
@@ -262,6 +263,34 @@ def blas(results, limits, widest):
         fused = fused_limit(results, n, count)
         share("OpenBLAS dgemm n = %d, %s (%s)" % (n, where, fused[0] if fused else "fused; no rate, the unfused"),
               seconds(results[theirs]), fused[1] if fused else limit)
+
+
+SIZES_ON_CORES = (300, 1000, 3000)
+
+
+def products_on_cores(bench, blas, results):
+    """korvalo's product into a matrix beside dgemm at each size on 2, 4 and 8 cores (those the
+    process has) and on all, each pair on the same cores in the same run: ours and then dgemm in
+    processes of their own, pinned alike (the all-core pairs are the main run's). Below the threads'
+    threshold (n = 300) ours keeps one thread where dgemm takes them all."""
+    if not os.path.exists(blas):
+        return
+    total = len(allowed())
+    print()
+    print("%-48s %12s %12s %8s" % ("real product into a matrix, on cores", "dgemm", "korvalo", "ratio"))
+    for count in [c for c in (2, 4, 8) if c < total] + [None]:
+        if count is None:
+            ours, theirs = results, results
+        else:
+            ours = benchmarks(bench, "^korvalo_sucin_vlakna/do_matice/", count)
+            theirs = benchmarks(blas, "^korvalo_sucin_vlakna/openblas/", count, env=openblas_environment())
+        for n in SIZES_ON_CORES:
+            a = ours.get("korvalo_sucin_vlakna/do_matice/%d/real_time" % n)
+            b = theirs.get("korvalo_sucin_vlakna/openblas/%d/real_time" % n)
+            if a and b:
+                print("%-48s %12s %12s %7.2fx" % ("n = %d, %d cores" % (n, count or total), t(seconds(b)),
+                                                  t(seconds(a)), seconds(b) / seconds(a)))
+    print("(ratio: dgemm's time over ours; above 1, ours is faster)")
 
 
 def fused_limit(results, n, cores):
@@ -486,6 +515,7 @@ def main():
     estimate = longest_power(results, tesmira, bench)
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)
+    products_on_cores(bench, blas, results)
     korvalo_runs(korvalo, results)
     planning(bench)
 

@@ -29,6 +29,17 @@ inline std::vector<double> ortogonalna(std::uint32_t n, std::uint32_t semeno) {
   return q;
 }
 
+// Elements uniform in [-1, 1] / sqrt(n): the products neither overflow nor reach subnormals, and
+// a large sample takes n^2 steps to make where the orthogonal one takes n^3 (seconds at 3000).
+inline std::vector<double> rovnomerna(std::uint32_t n, std::uint32_t semeno) {
+  std::mt19937 g(semeno);
+  std::uniform_real_distribution<double> d(-1.0, 1.0);
+  std::vector<double> x(std::size_t{n} * n);
+  const double mierka = 1.0 / std::sqrt(static_cast<double>(n == 0 ? 1 : n));
+  for (double& prvok : x) prvok = d(g) * mierka;
+  return x;
+}
+
 // Non-negative rows that each sum to about 1: the powers approach a matrix of equal rows.
 inline std::vector<double> stochasticka(std::uint32_t n, std::uint32_t semeno) {
   std::mt19937 g(semeno);
