@@ -50,6 +50,16 @@ struct Akumulatory {
   MATICE_VNORENE void pripocitaj(const float& x, const Akumulatory& b) {
     for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
   }
+  // The same with x as a vector of equal lanes.
+  MATICE_VNORENE void pripocitaj(const V& x, const Akumulatory& b) {
+    for (int q = 0; q < VEKTOROV; q++) c[q] += b.c[q] * x;
+  }
+  // Element K of the row (in the first vector) in every lane.
+  template <int K>
+  MATICE_VNORENE V prvok() const {
+    static_assert(ZACIATOK[0] == 0 && K < int(sizeof(V) / sizeof(float)), "the first vector holds it");
+    return vysli<K>(c[0]);
+  }
   MATICE_VNORENE void uloz(float* r) const {
     for (int q = 0; q < VEKTOROV; q++) vektory::uloz(r + ZACIATOK[q], c[q]);
   }
@@ -118,6 +128,53 @@ MATICE_VNORENE bool rovnake20(const float (*a)[S20], const float (*b)[S20], std:
   return __builtin_memcmp(a[0], b[0], std::size_t{riadky} * sizeof a[0]) == 0;
 }
 
+// The first terms of a step whose rows of the last term are still in registers: the rows' elements
+// 0 .. PRVYCH - 1 broadcast from the registers, the later ones from the stored rows (x_m's rows,
+// which the step before stored), which have arrived by the time the sums reach them. A step of one
+// or two rows is a chain of its 20 dependent additions; its first term no longer waits for the
+// last step's sums to go through memory.
+constexpr int PRVYCH = 4;
+
+template <class Riadok, std::uint32_t RIADKOV, int K>
+MATICE_VNORENE void prveCleny(const Riadok (&posledny)[RIADKOV], const float (*b)[S20], Riadok (&suma)[RIADKOV],
+                              std::uint32_t vnutorny) {
+  if constexpr (K < PRVYCH) {
+    if (K >= static_cast<int>(vnutorny)) return;
+    Riadok riadok;
+    riadok.nahrajDoRegistrov(b[K]);
+    for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(posledny[r].template prvok<K>(), riadok);
+    prveCleny<Riadok, RIADKOV, K + 1>(posledny, b, suma, vnutorny);
+  }
+}
+
+// Steps of a block of RIADKOV (one or two) rows as kroky20 below takes them, the last term's rows
+// kept in registers from one step to the next. A function of its own (compiled with its file's
+// flags all the same): inlined, it made the loop of three rows 6 % slower.
+template <class Riadok, std::uint32_t RIADKOV>
+[[gnu::noinline]] std::uint32_t krokyVRegistroch(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
+                                              const float (*kontrolny)[S20], std::uint32_t n, std::uint32_t krokov) {
+  Riadok posledny[RIADKOV];
+  for (std::uint32_t r = 0; r < RIADKOV; r++) posledny[r].nahraj(p[r]);
+  for (std::uint32_t s = 1;; s++) {
+    Riadok suma[RIADKOV];
+    for (Riadok& r : suma) r.nuluj();
+    prveCleny<Riadok, RIADKOV, 0>(posledny, x, suma, n);
+    for (std::uint32_t k = PRVYCH; k < n; k++) {
+      Riadok riadok;
+      riadok.nahrajDoRegistrov(x[k]);
+      for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].pripocitaj(p[r][k], riadok);
+    }
+    for (std::uint32_t r = 0; r < RIADKOV; r++) suma[r].uloz(q[r]);
+    for (std::uint32_t r = 0; r < RIADKOV; r++)
+      for (std::uint32_t j = n; j < S20; j++) q[r][j] = 0.0f;
+    if (s == krokov || (kontrolny != nullptr && rovnake20(q, kontrolny, RIADKOV))) return s;
+    for (std::uint32_t r = 0; r < RIADKOV; r++) posledny[r] = suma[r];
+    float (*t)[S20] = p;
+    p = q;
+    q = t;
+  }
+}
+
 // Up to `krokov` (at least one) steps of a power's block of `riadky` rows: each step multiplies
 // the last term by x (n x n) into the other of p and q, the first from p into q, and stops after
 // the first whose term equals `kontrolny` bit for bit (none is compared where it is null).
@@ -128,6 +185,8 @@ template <class Riadok20, std::uint32_t RIADKOV20, class Zvysok20>
 MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                      const float (*kontrolny)[S20], std::uint32_t riadky, std::uint32_t n,
                                      std::uint32_t krokov) {
+  if (riadky == 1) return krokyVRegistroch<Zvysok20, 1>(p, q, x, kontrolny, n, krokov);
+  if (riadky == 2) return krokyVRegistroch<Zvysok20, 2>(p, q, x, kontrolny, n, krokov);
   for (std::uint32_t s = 1;; s++) {
     sucin20<Riadok20, RIADKOV20, Zvysok20>(p, x, q, 0, riadky, n, n);
     if (s == krokov || (kontrolny != nullptr && rovnake20(q, kontrolny, riadky))) return s;
