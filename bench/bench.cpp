@@ -311,7 +311,7 @@ void komplexneJadro(benchmark::State& stav) {
     vysledok[i] = v.data() + std::size_t{i} * n * 2;
   }
   for (auto _ : stav) {
-    kernely.sucinKomplexny(riadky.data(), riadky.data(), vysledok.data(), n);
+    kernely.sucinKomplexny(riadky.data(), riadky.data(), vysledok.data(), n, n, n);
     benchmark::ClobberMemory();
   }
 }

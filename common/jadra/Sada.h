@@ -17,7 +17,8 @@ struct Sada {
                            std::uint32_t krokov);
   void (*sucin)(const double* const* a, const Zbalena& b, double* const* c, std::uint32_t riadky,
                 std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po);
-  void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
+  void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t riadky,
+                         std::uint32_t vnutorny, std::uint32_t stlpce);
 };
 
 }  // namespace jadra

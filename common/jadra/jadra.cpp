@@ -78,8 +78,4 @@ void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[
   predvolenaSada->sucin20(a, b, c, riadky, vnutorny, stlpce);
 }
 
-void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-  predvolenaSada->sucinKomplexny(a, b, c, n);
-}
-
 }  // namespace jadra

@@ -24,12 +24,13 @@ constexpr std::uint32_t ROZMER20 = 20;
 void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[ROZMER20], std::uint32_t riadky,
              std::uint32_t vnutorny, std::uint32_t stlpce);
 
-// c = a * b for n x n complex numbers, each row 2n floats (re, im, re, im, ...); c holds zeros.
-// Each product and sum is rounded as float complex arithmetic written out by hand rounds it:
-// re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br). The inner dimension in parts of
-// VNUTORNY_BLOK_KOMPLEXNY (a panel's part, two planes of 32 floats a term with AVX-512, is then
-// 32 KB) and rows in blocks of about RIADKOV_BLOKU, as the real kernels take them.
-void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
+// Rows [0, riadky) and columns [0, stlpce) of c = a * b for complex numbers, each a pair of floats
+// (re, im) in rows given by their pointers, each sum over `vnutorny` terms from 0 + 0i, each
+// product and sum rounded as float complex arithmetic written out by hand rounds it:
+// re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br). A candidate's `sucinKomplexny`:
+// the inner dimension in parts of VNUTORNY_BLOK_KOMPLEXNY (a panel's part, two planes of 32
+// floats a term with AVX-512, is then 32 KB) and rows in blocks of about RIADKOV_BLOKU, as the
+// real kernels take them.
 constexpr std::uint32_t VNUTORNY_BLOK_KOMPLEXNY = 128;
 
 // Rows [0, riadky) and columns [od, po) of c = a * b for doubles, a by its row pointers and b

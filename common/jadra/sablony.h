@@ -409,21 +409,27 @@ MATICE_VNORENE void dlazdicaKomplexna(const float* const* l, const P& b, float* 
   }
 }
 
-// c = a * b for n x n complex numbers (each row 2n floats); every element's sum starts at 0 + 0i
-// and adds its terms in ascending k, re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br).
+// Rows [0, riadky) and columns [0, stlpce) of the complex product over `vnutorny` terms (rows of
+// 2 vnutorny and 2 stlpce floats); every element's sum starts at 0 + 0i and adds its terms in
+// ascending k, re = re + (ar * br - ai * bi), im = im + (ar * bi + ai * br).
 template <class V, std::uint32_t VNUTORNY, std::uint32_t RIADKOV, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
 MATICE_VNORENE void sucinKomplexnyPanelmi(const float* const* l, const float* const* p, float* const* v,
-                                         std::uint32_t n) {
+                                         std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t stlpce) {
   using PanelK = PanelKomplexny<V, VNUTORNY, VEKTOROV>;
-  const std::uint32_t blokov = najviac(1u, n / RIADKOV);
-  const std::uint32_t blok = ((n + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
+  if (vnutorny == 0) {
+    for (std::uint32_t i = 0; i < riadky; i++)
+      for (std::uint32_t j = 0; j < 2 * stlpce; j++) v[i][j] = 0.0f;
+    return;
+  }
+  const std::uint32_t blokov = najviac(1u, riadky / RIADKOV);
+  const std::uint32_t blok = ((riadky + blokov - 1) / blokov + VYSKA - 1) / VYSKA * VYSKA;
   PanelK b;
-  for (std::uint32_t k0 = 0; k0 < n; k0 += VNUTORNY) {
-    const std::uint32_t k1 = najmenej(n, k0 + VNUTORNY);
-    for (std::uint32_t i0 = 0; i0 < n; i0 += blok) {
-      const std::uint32_t i1 = najmenej(n, i0 + blok);
-      for (b.j = 0; b.j < n; b.j += PanelK::SIRKA) {
-        b.platnych = najmenej(PanelK::SIRKA, n - b.j);
+  for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += VNUTORNY) {
+    const std::uint32_t k1 = najmenej(vnutorny, k0 + VNUTORNY);
+    for (std::uint32_t i0 = 0; i0 < riadky; i0 += blok) {
+      const std::uint32_t i1 = najmenej(riadky, i0 + blok);
+      for (b.j = 0; b.j < stlpce; b.j += PanelK::SIRKA) {
+        b.platnych = najmenej(PanelK::SIRKA, stlpce - b.j);
         b.zbal(p, k0, k1);
         std::uint32_t i = i0;
         for (; i + VYSKA <= i1; i += VYSKA) dlazdicaKomplexna<V, VYSKA>(l, b, v, i, k0, k1);
@@ -437,8 +443,10 @@ MATICE_VNORENE void sucinKomplexnyPanelmi(const float* const* l, const float* co
 // Complex products in tiles of VYSKA rows and VEKTOROV vectors V of each plane.
 template <class V, std::uint32_t VYSKA, std::uint32_t VEKTOROV>
 struct KomplexneDlazdice {
-  static void sucin(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-    sucinKomplexnyPanelmi<V, jadra::VNUTORNY_BLOK_KOMPLEXNY, jadra::RIADKOV_BLOKU, VYSKA, VEKTOROV>(a, b, c, n);
+  static void sucin(const float* const* a, const float* const* b, float* const* c, std::uint32_t riadky,
+                    std::uint32_t vnutorny, std::uint32_t stlpce) {
+    sucinKomplexnyPanelmi<V, jadra::VNUTORNY_BLOK_KOMPLEXNY, jadra::RIADKOV_BLOKU, VYSKA, VEKTOROV>(a, b, c, riadky,
+                                                                                                vnutorny, stlpce);
   }
 };
 

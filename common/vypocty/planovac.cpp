@@ -30,10 +30,12 @@ std::uint32_t dlzka(std::uint32_t x) {
 std::mutex plany;
 std::uint8_t kroky20[jadra::ROZMER20 + 1];
 std::uint8_t suciny[DLZOK][DLZOK];
+std::uint8_t komplexne[DLZOK][DLZOK];
 static_assert(jadra::POCET_KANDIDATOV < 255, "a candidate + 1 fits the tables");
 
 std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
   if (praca == Praca::kroky20) return kroky20[std::min(riadkov, jadra::ROZMER20)];
+  if (praca == Praca::sucinKomplexny) return komplexne[dlzka(riadkov)][dlzka(stlpcov)];
   return suciny[dlzka(riadkov)][dlzka(stlpcov)];
 }
 
@@ -97,10 +99,20 @@ void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, 
                 stlpcov);
 }
 
+void skusSucinKomplexny(const jadra::Sada& kernely, const float* const* a, const float* const* b, std::uint32_t r,
+                        std::uint32_t n) {
+  float vysledok[SKUSKA_RIADKOV][2 * SKUSKA_STLPCOV];
+  float* riadky[SKUSKA_RIADKOV];
+  for (std::uint32_t i = 0; i < SKUSKA_RIADKOV; i++) riadky[i] = vysledok[i];
+  kernely.sucinKomplexny(a, b, riadky, std::min(r, SKUSKA_RIADKOV), std::min(n, jadra::VNUTORNY_BLOK_KOMPLEXNY),
+                         std::min(n, SKUSKA_STLPCOV));
+}
+
 void zabudni() {
   const std::lock_guard<std::mutex> zamok(plany);
   std::memset(kroky20, 0, sizeof kroky20);
   std::memset(suciny, 0, sizeof suciny);
+  std::memset(komplexne, 0, sizeof komplexne);
 }
 
 }  // namespace planovac

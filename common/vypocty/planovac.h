@@ -20,9 +20,9 @@ namespace vypocty {
 namespace planovac {
 
 // What is planned, each in classes of its own: the steps of a power on rows of 20 floats, a class
-// for each number of rows a block has; products on row pointers (a power's steps among them), a
-// class for each pair of bit lengths of a block's rows and of the columns.
-enum class Praca { kroky20, sucin };
+// for each number of rows a block has; products on row pointers (a power's steps among them) and
+// complex products, a class for each pair of bit lengths of a block's rows and of the columns.
+enum class Praca { kroky20, sucin, sucinKomplexny };
 
 // `skus(v, opakovani)` runs candidate v `opakovani` times on the asking block's own work.
 using Skuska = Odkaz<void(jadra::Kandidat, std::uint32_t)>;
@@ -79,6 +79,12 @@ class Plan {
 // (from 64 columns the AVX-512 panels), in about 50 microseconds with AVX2. It packs the groups of
 // b that hold those columns where no thread has yet.
 void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, std::uint32_t r);
+
+// The same for a complex product of rows [0, r) of a (r x n) and b (n x n): at most the first 12
+// rows, 128 terms (a whole part of the inner dimension) and 64 columns (whole panels of every
+// candidate), into a result of its own.
+void skusSucinKomplexny(const jadra::Sada& kernely, const float* const* a, const float* const* b, std::uint32_t r,
+                        std::uint32_t n);
 
 // Tests: what was planned is forgotten, so that the next work times again.
 void zabudni();

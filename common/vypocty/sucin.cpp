@@ -77,9 +77,27 @@ std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   return nasycene::plus(vlakna::pamat(r), Zbalenie::bajty(v, s));
 }
 
-// The three lists of row pointers.
+// A complex term is four multiply-adds' work for the threads' threshold.
+void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
+  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(nasycene::krat(4, vlakna::cenaSucinu(n, n, n)), n);
+  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
+  if (bloky.empty()) return;  // no rows
+  planovac::Plan plan(planovac::Praca::sucinKomplexny, rozdelenie, n);
+  vlakna::spusti(bloky.size(), [&](std::size_t t) {
+    const vlakna::Blok& blok = bloky[t];
+    const jadra::Sada& kernely =
+        jadra::kernely(plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
+          const jadra::Sada& sada = jadra::kernely(kandidat);
+          for (std::uint32_t m = 0; m < opakovani; m++) planovac::skusSucinKomplexny(sada, a + blok.od, b, blok.pocet, n);
+        }));
+    kernely.sucinKomplexny(a + blok.od, b, c + blok.od, blok.pocet, n, n);
+  });
+}
+
+// The three lists of row pointers and the threads.
 std::uint64_t pamatSucinuKomplexneho(std::uint32_t n) {
-  return nasycene::krat(3, nasycene::plus(nasycene::krat(n, sizeof(float*)), nasycene::REZIA));
+  return nasycene::plus(nasycene::krat(3, nasycene::plus(nasycene::krat(n, sizeof(float*)), nasycene::REZIA)),
+                        vlakna::pamat(n));
 }
 
 }  // namespace vypocty

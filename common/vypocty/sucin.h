@@ -32,8 +32,11 @@ void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& 
 // The most bytes that a product of r x v times v x s takes beside its operands and its result.
 std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
-// c = a * b for n x n complex numbers of a type that is two floats, re then im (as the kernel
-// reads them); c holds zeros.
+// c = a * b for n x n complex numbers, each a pair of floats (re, im) in rows given by their
+// pointers: a large one on threads, each a block of rows, planned as the real products are.
+void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);
+
+// The same for a type that is two floats, re then im (as the kernels read them).
 template <class Z>
 void sucinKomplexny(const Z* const* a, const Z* const* b, Z* const* c, std::uint32_t n) {
   static_assert(sizeof(Z) == 2 * sizeof(float) && std::is_standard_layout_v<Z>, "a complex number is two floats");
@@ -45,10 +48,11 @@ void sucinKomplexny(const Z* const* a, const Z* const* b, Z* const* c, std::uint
     r[i] = reinterpret_cast<const float*>(b[i]);
     v[i] = reinterpret_cast<float*>(c[i]);
   }
-  jadra::sucinKomplexny(l.data(), r.data(), v.data(), n);
+  sucinKomplexny(l.data(), r.data(), v.data(), n);
 }
 
-// The most bytes that a complex product of n x n takes beside its operands and its result.
+// The most bytes that a complex product of n x n takes beside its operands and its result, on any
+// number of threads.
 std::uint64_t pamatSucinuKomplexneho(std::uint32_t n);
 
 }  // namespace vypocty

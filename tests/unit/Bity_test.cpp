@@ -214,24 +214,36 @@ struct Korvalo {
     }
   }
 
+  // Sizes around every candidate's tiles (4 rows) and panels (4 to 32 columns), past a part of
+  // the inner dimension and a block of rows, on one thread and in blocks of rows on two, three and
+  // all.
   static void komplexneSuciny() {
     std::mt19937 g(3);
     const auto nahodny = [&g](std::uint32_t, std::uint32_t) {
       return Komplex(nahodne::hodnota<float>(g), nahodne::hodnota<float>(g));
     };
-    for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 33u, 64u}) {
-      SCOPED_TRACE(n);
-      const KomplexnaPohlad L(n, nahodny);
-      const KomplexnaPohlad R(n, nahodny);
-      const KomplexnaPohlad V(L * R);
-      for (std::uint32_t i = 0; i < n; i++)
-        for (std::uint32_t j = 0; j < n; j++) {
-          Komplex Suma(0, 0);
-          for (std::uint32_t k = 0; k < n; k++) Suma = Suma + L.at(i, k) * R.at(k, j);
-          ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
-          ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
-        }
+    constexpr std::uint32_t CLENOV = jadra::VNUTORNY_BLOK_KOMPLEXNY;
+    for (unsigned vlakien : NaVlaknach::POCTY) {
+      const NaVlaknach naVlaknach(vlakien);
+      for (std::uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 17u, 31u, 33u, 64u, CLENOV - 1, CLENOV + 1,
+                              jadra::RIADKOV_BLOKU + 1})
+        komplexnySucin(vlakien, n, nahodny);
     }
+  }
+
+  template <class Nahodny>
+  static void komplexnySucin(unsigned vlakien, std::uint32_t n, Nahodny& nahodny) {
+    SCOPED_TRACE(testing::Message() << vlakien << " threads, n=" << n);
+    const KomplexnaPohlad L(n, nahodny);
+    const KomplexnaPohlad R(n, nahodny);
+    const KomplexnaPohlad V(L * R);
+    for (std::uint32_t i = 0; i < n; i++)
+      for (std::uint32_t j = 0; j < n; j++) {
+        Komplex Suma(0, 0);
+        for (std::uint32_t k = 0; k < n; k++) Suma = Suma + L.at(i, k) * R.at(k, j);
+        ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).r(), KomplexPohlad(Suma).r())) << i << "," << j;
+        ASSERT_TRUE(referencia::rovnake(KomplexPohlad(V.at(i, j)).i(), KomplexPohlad(Suma).i())) << i << "," << j;
+      }
   }
 };
 

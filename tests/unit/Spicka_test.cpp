@@ -86,6 +86,7 @@ TEST(Spicka, PrintingAMatrixTakesWhatItsEstimateSays) {
 
 TEST(Spicka, AComplexProductTakesWhatItsEstimateSays) {
   for (const Pripad& p : PRIPADY) {
+    const NaVlaknach naVlaknach(p.vlakien == 0 ? p.n : p.vlakien);
     const KomplexnaPohlad x(p.n, [](std::uint32_t i, std::uint32_t j) { return Komplex(static_cast<float>(i), 0.5f * static_cast<float>(j)); });
     const std::int64_t spicka = spickaPocas([&] { KomplexnaMatica Y = x * x; });
     overPasmo(alokacia::bajty<Komplex>(p.n, p.n) + vypocty::pamatSucinuKomplexneho(p.n), spicka, p);
