@@ -169,16 +169,21 @@ def cpuinfo():
 
 def widths(results, cycle):
     """For each width the processor runs: the seconds a multiply-add pair takes at the pipes' rate
-    (the slowest of multiplies alone, adds alone and the two mixed), and of one dependent add."""
+    (the slowest of multiplies alone, adds alone and the two mixed), of one dependent add, and of a
+    step's start (the last step's element broadcast and multiplied: from a register, and from the
+    stored row)."""
     limits = {}
     for width in CANDIDATES:
         if "strop/%s/pary" % width not in results:
             continue
-        mul, add, pair, latency = (results["strop/%s/%s" % (width, kind)]["cas"]
-                                   for kind in ("nasobenia", "scitania", "pary", "oneskorenie"))
-        limits[width] = (max(mul, add, pair), latency)
-        print("%-7s a cycle: %.2f multiplies, %.2f adds, %.2f multiply-add pairs; an add's latency %.2f cycles" % (
-            width, cycle / mul, cycle / add, cycle / pair, latency / cycle))
+        mul, add, pair, latency, from_register, from_memory = (
+            results["strop/%s/%s" % (width, kind)]["cas"]
+            for kind in ("nasobenia", "scitania", "pary", "oneskorenie", "zaciatok_z_registra", "zaciatok_z_pamate"))
+        limits[width] = (max(mul, add, pair), latency, from_register, from_memory)
+        print("%-7s a cycle: %.2f multiplies, %.2f adds, %.2f multiply-add pairs; an add's latency %.2f cycles; "
+              "a step's start %.1f cycles from a register, %.1f from the stored row" % (
+                  width, cycle / mul, cycle / add, cycle / pair, latency / cycle, from_register / cycle,
+                  from_memory / cycle))
     return limits
 
 
@@ -217,14 +222,19 @@ def print_limits(results):
     for name, b in results.items():
         if name.startswith("tesmira_krok_bloku/"):
             rows = int(name.rsplit("/", 1)[1])
-            kind, floor = step_floor(limits, widest, rows)
+            kind, floor = step_floor(limits, widest, rows, loop=False)
             share("tesmira power step, %d rows, %s (floor: %s)" % (rows, widest, kind), seconds(b), floor)
+    for name, b in results.items():
+        if name.startswith("tesmira_kroky/"):
+            rows = int(name.rsplit("/", 1)[1])
+            kind, floor = step_floor(limits, widest, rows)
+            share("tesmira power step in the loop, %d rows, %s (floor: %s)" % (rows, widest, kind), b["krok"], floor)
     for rows, times in variant_steps(results).items():
         for width, time in times.items():
-            kind, floor = step_floor(limits, width, rows)
+            kind, floor = step_floor(limits, width, rows, loop=False)
             share("  the same with the %s kernel (floor: %s)" % (width, kind), time, floor)
         best = min(times, key=times.get)
-        kind, floor = min((step_floor(limits, w, rows) for w in limits), key=lambda f: f[1])
+        kind, floor = min((step_floor(limits, w, rows, loop=False) for w in limits), key=lambda f: f[1])
         share("tesmira power step, %d rows, fastest (%s) against the lowest floor (%s)" % (rows, best, kind),
               times[best], floor)
 
@@ -303,12 +313,24 @@ def fused_limit(results, n, cores):
     return None
 
 
-def step_floor(limits, width, rows):
-    """A step of `rows` rows in `width`: the 20 dependent adds of a row, or the pipes' multiply-add
-    pairs, whichever takes longer."""
-    pair, latency = limits[width]
-    pipes = rows * 20 * vectors_per_row(width) * pair
-    return ("latency", 20 * latency) if 20 * latency >= pipes else ("pipes", pipes)
+# The most rows of a block whose steps keep the last term's rows in registers (sablony.h).
+ROWS_IN_REGISTERS = 2
+
+
+def step_floor(limits, width, rows, pair=None, loop=True):
+    """A step of `rows` rows in `width`: a row's chain as the kernel runs it (the first term's
+    element from the registers in the candidate's loop for blocks of up to two rows, otherwise, and
+    in a step called alone, from the stored row; multiplied, then the 20 dependent adds), or the
+    pipes' multiply-add pairs (at `pair` seconds each where given: the rate with every core busy),
+    whichever takes longer."""
+    own_pair, latency, from_register, from_memory = limits[width]
+    in_registers = loop and rows <= ROWS_IN_REGISTERS
+    start = from_register if in_registers else from_memory
+    chain = start + 20 * latency
+    pipes = rows * 20 * vectors_per_row(width) * (pair or own_pair)
+    if chain >= pipes:
+        return ("chain from the %s" % ("registers" if in_registers else "stored row"), chain)
+    return ("pipes", pipes)
 
 
 def variant_steps(results):
@@ -340,7 +362,8 @@ def text_figures(results):
                 seconds(fast) / seconds(limit), bare, t(seconds(limit)).strip()))
 
 
-# Each width's (pair, latency) seconds, as print_limits measured them.
+# Each width's (pair, latency, start from a register, start from memory) seconds, as print_limits
+# measured them.
 LIMITS = {}
 
 
@@ -352,16 +375,20 @@ def longest_power(results, tesmira, bench):
     """k = 2147483647 of a dense 20 x 20 matrix: 20 rows on t threads make blocks of at most
     ceil(20 / t) rows, and the slowest block's step, 2^31 - 2 times, is the run; the power plans
     its kernel and steps with the fastest. Its floor: the lowest floor of that step of any width,
-    as many times. From the step timed alone, for a few core counts; then on every core from the
-    whole program at k = 10^7, scaled, which has the threads, the cycle search and the load that
-    every busy core puts on the others (the step alone read 13 % low on a Zen 3). Returns that
-    estimate."""
+    as many times. From the steps of the candidate's loop timed alone, for a few core counts; then
+    on every core from the whole program at k = 10^7, scaled, which has the threads, the cycle
+    search and the load that every busy core puts on the others (the step alone read 13 % low on
+    a Zen 3). Returns that estimate."""
     steps = variant_steps(results)
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
         rows = -(-20 // min(count, 20))
-        step = min(steps[rows].values()) if rows in steps else seconds(results["tesmira_krok_bloku/%d" % rows])
+        loop = results.get("tesmira_kroky/%d" % rows)
+        # The steps as the run takes them: in the candidate's loop, or single steps where the bench
+        # has no loop of that many rows.
+        step = loop["krok"] if loop else min(steps[rows].values()) if rows in steps else seconds(
+            results["tesmira_krok_bloku/%d" % rows])
         floor = step_floor_any(rows)
         print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
                                      t(step * (LONGEST - 1)), of_floor(step, floor)))
@@ -371,8 +398,7 @@ def longest_power(results, tesmira, bench):
                                  of_floor(estimate / (LONGEST - 1), step_floor_any(rows))))
     widest, loaded = loaded_pair_time(bench)
     alone = LIMITS[widest][0]
-    pipes = rows * 20 * vectors_per_row(widest) * loaded
-    floor = max(pipes, 20 * LIMITS[widest][1])
+    floor = step_floor(LIMITS, widest, rows, loaded)[1]
     print("%s pairs with every core busy: %.2fx the time alone (median core); the floor on all cores then:%s" % (
         widest, loaded / alone, of_floor(estimate / (LONGEST - 1), floor)))
     return estimate

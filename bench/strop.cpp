@@ -22,13 +22,16 @@ struct Sirka {
   Slucka scitania;
   Slucka pary;
   Slucka oneskorenie;
+  Slucka zaciatokZRegistra;
+  Slucka zaciatokZPamate;
 };
 
 }  // namespace
 
 #define MATICE_KANDIDAT(meno, bajtov, podpora)                           \
   namespace strop::meno {                                               \
-  void nasobenia(long), scitania(long), pary(long), oneskorenie(long);  \
+  void nasobenia(long), scitania(long), pary(long), oneskorenie(long), zaciatokZRegistra(long),  \
+      zaciatokZPamate(long);                                                                   \
   }
 #include "kandidati.inc"
 #undef MATICE_KANDIDAT
@@ -36,7 +39,13 @@ struct Sirka {
 namespace {
 
 #define MATICE_KANDIDAT(meno, bajtov, podpora) \
-  Sirka{#meno, strop::meno::nasobenia, strop::meno::scitania, strop::meno::pary, strop::meno::oneskorenie},
+  Sirka{#meno,                                                 \
+        strop::meno::nasobenia,                                \
+        strop::meno::scitania,                                 \
+        strop::meno::pary,                                     \
+        strop::meno::oneskorenie,                              \
+        strop::meno::zaciatokZRegistra,                        \
+        strop::meno::zaciatokZPamate},
 const Sirka SIRKY[] = {
 #include "kandidati.inc"
 };
@@ -94,6 +103,10 @@ void registruj() {
     benchmark::RegisterBenchmark((meno + "/scitania").c_str(), rychlost, s.scitania, RETAZI, OPAKOVANI);
     benchmark::RegisterBenchmark((meno + "/pary").c_str(), rychlost, s.pary, RETAZI, OPAKOVANI);
     benchmark::RegisterBenchmark((meno + "/oneskorenie").c_str(), rychlost, s.oneskorenie, 1, OPAKOVANI_RETAZE);
+    benchmark::RegisterBenchmark((meno + "/zaciatok_z_registra").c_str(), rychlost, s.zaciatokZRegistra, 1,
+                                 OPAKOVANI_RETAZE);
+    benchmark::RegisterBenchmark((meno + "/zaciatok_z_pamate").c_str(), rychlost, s.zaciatokZPamate, 1,
+                                 OPAKOVANI_RETAZE);
   }
   benchmark::RegisterBenchmark("hodiny/nasobenim", hodinyNasobenim);
   benchmark::RegisterBenchmark("hodiny/suctom", hodinySuctom);

@@ -45,6 +45,36 @@ void nasobenia(long opakovani) { rychlost<Druh::nasobenia>(opakovani); }
 void scitania(long opakovani) { rychlost<Druh::scitania>(opakovani); }
 void pary(long opakovani) { rychlost<Druh::pary>(opakovani); }
 
+// The start of a step's chain, `opakovani` times over: the next step's first term is the last
+// step's row element broadcast and multiplied, from the registers in a step of one or two rows
+// (a permute of lane 1 into every lane), from the stored row in a larger one (a vector stored,
+// an element of it loaded into every lane: the store's forwarding). Each link is then the chain's
+// start and a multiply; the 20 adds of a step follow.
+void zaciatokZRegistra(long opakovani) {
+  typedef int M __attribute__((vector_size(MATICE_BAJTOV)));
+  V jedna = V{} + 1.0f;
+  asm("" : "+x"(jedna));
+  V v = jedna;
+  for (long r = 0; r < opakovani; r++) {
+    v = __builtin_shuffle(v, M{} + 1) * jedna;
+    asm volatile("" : "+x"(v));
+  }
+}
+
+void zaciatokZPamate(long opakovani) {
+  typedef float Riadok __attribute__((vector_size(MATICE_BAJTOV), aligned(4), may_alias));
+  V jedna = V{} + 1.0f;
+  asm("" : "+x"(jedna));
+  float riadok[MATICE_BAJTOV / sizeof(float)];
+  V v = jedna;
+  for (long r = 0; r < opakovani; r++) {
+    *reinterpret_cast<Riadok*>(riadok) = v;
+    asm volatile("" : : "r"(riadok) : "memory");
+    v = jedna * riadok[1];
+    asm volatile("" : "+x"(v));
+  }
+}
+
 // One chain of dependent vector adds, `opakovani` long: the latency that a row of a power waits
 // on at every term.
 void oneskorenie(long opakovani) {
