@@ -50,16 +50,23 @@ void pary(long opakovani) { rychlost<Druh::pary>(opakovani); }
 // (a permute of lane 1 into every lane), from the stored row in a larger one (a vector stored,
 // an element of it loaded into every lane: the store's forwarding). Each link is then the chain's
 // start and a multiply; the 20 adds of a step follow.
+#if MATICE_BAJTOV == 16
+#define MATICE_PRUH_1(v) __builtin_shufflevector(v, v, 1, 1, 1, 1)
+#elif MATICE_BAJTOV == 32
+#define MATICE_PRUH_1(v) __builtin_shufflevector(v, v, 1, 1, 1, 1, 1, 1, 1, 1)
+#else
+#define MATICE_PRUH_1(v) __builtin_shufflevector(v, v, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)
+#endif
 void zaciatokZRegistra(long opakovani) {
-  typedef int M __attribute__((vector_size(MATICE_BAJTOV)));
   V jedna = V{} + 1.0f;
   asm("" : "+x"(jedna));
   V v = jedna;
   for (long r = 0; r < opakovani; r++) {
-    v = __builtin_shuffle(v, M{} + 1) * jedna;
+    v = MATICE_PRUH_1(v) * jedna;
     asm volatile("" : "+x"(v));
   }
 }
+#undef MATICE_PRUH_1
 
 void zaciatokZPamate(long opakovani) {
   typedef float Riadok __attribute__((vector_size(MATICE_BAJTOV), aligned(4), may_alias));

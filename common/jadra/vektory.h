@@ -35,15 +35,18 @@ MATICE_PRISTUP(D8, double)
 
 // Lane K of a vector in every lane: a permute of the register (on AVX-512 and AVX2 one instruction,
 // of a few cycles), where a broadcast of the element stored waits for the store to reach the load.
-#define MATICE_VYSIELANIE(V, M)                                            \
-  typedef int M __attribute__((vector_size(sizeof(V))));                   \
-  template <int K>                                                         \
-  MATICE_VNORENE V vysli(const V& v) {                                     \
-    return __builtin_shuffle(v, M{} + K);                                  \
-  }
-MATICE_VYSIELANIE(F4, M4)
-MATICE_VYSIELANIE(F8, M8)
-MATICE_VYSIELANIE(F16, M16)
-#undef MATICE_VYSIELANIE
+// (__builtin_shufflevector, which both GCC and clang know.)
+template <int K>
+MATICE_VNORENE F4 vysli(const F4& v) {
+  return __builtin_shufflevector(v, v, K, K, K, K);
+}
+template <int K>
+MATICE_VNORENE F8 vysli(const F8& v) {
+  return __builtin_shufflevector(v, v, K, K, K, K, K, K, K, K);
+}
+template <int K>
+MATICE_VNORENE F16 vysli(const F16& v) {
+  return __builtin_shufflevector(v, v, K, K, K, K, K, K, K, K, K, K, K, K, K, K, K, K);
+}
 
 }  // namespace vektory
