@@ -1,6 +1,7 @@
 // The right operand of a product on doubles as the kernels read it: packed once into panels of
 // PANEL columns side by side (zeros past the last column), each panel's rows one after another,
-// so that every thread of a product, and every step of a power, reads the same copy.
+// so that every thread of a product, and every step of a power, reads the same copy. Plain data:
+// a function here would be compiled into every candidate's object and merged into one of them.
 #pragma once
 
 #include <cstddef>
@@ -18,11 +19,6 @@ struct Zbalena {
   std::uint32_t stlpce;    // the right operand's columns
 
   static constexpr std::uint32_t panelov(std::uint32_t stlpcov) { return stlpcov / PANEL + (stlpcov % PANEL != 0); }
-
-  // Row k of the panel that holds column j, from that column.
-  const double* riadok(std::uint32_t j, std::uint32_t k) const {
-    return prvky + (std::size_t{j / PANEL} * vnutorny + k) * PANEL + j % PANEL;
-  }
 };
 
 }  // namespace jadra

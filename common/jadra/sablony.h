@@ -273,6 +273,12 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
   for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
 }
 
+// Row k of the packed panel that holds column j, from that column.
+MATICE_VNORENE const double* riadokPanela(const jadra::Zbalena& p, std::uint32_t j, std::uint32_t k) {
+  constexpr std::uint32_t PANEL = jadra::Zbalena::PANEL;
+  return p.prvky + (std::size_t{j / PANEL} * p.vnutorny + k) * PANEL + j % PANEL;
+}
+
 // Rows [od, po) of a panel's sums in the result, asked of the memory a tile ahead. From the second
 // part of the inner dimension on, a tile starts by loading its sums, which the product last
 // touched a whole part ago (at n = 1000 no longer in the near caches); asked for ahead, they
@@ -300,7 +306,7 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p
   for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += VNUTORNY) {
     const std::uint32_t k1 = najmenej(vnutorny, k0 + VNUTORNY);
     for (std::uint32_t j = od; j < po; j += SIRKA) {
-      const PanelV b{p.riadok(j, k0), j, najmenej(SIRKA, po - j)};
+      const PanelV b{riadokPanela(p, j, k0), j, najmenej(SIRKA, po - j)};
       if (k0 > 0) predNacitaj(v, b, 0, najmenej(riadky, VYSKA));
       std::uint32_t i = 0;
       for (; i + VYSKA <= riadky; i += VYSKA) {
