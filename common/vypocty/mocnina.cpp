@@ -75,10 +75,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
     // A trial runs from the block's rows x_1 into a work matrix that every step writes before it
     // reads it.
     const jadra::Sada& kernely =
-        jadra::kernely(plan.kandidat([&](jadra::Kandidat v, std::uint32_t opakovani) {
-          const jadra::Sada& kandidat = jadra::kernely(v);
-          for (std::uint32_t m = 0; m < opakovani; m++) skus(kandidat, p.bezny, p.volny, riadkov);
-        }));
+        plan.kernely([&](const jadra::Sada& kandidat) { skus(kandidat, p.bezny, p.volny, riadkov); });
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k, Priebeh::naraz(vlakna::cenaSucinu(riadkov, n, n)),
         [&kroky, &kernely, riadkov](Pracovna<Prvok>*& P, Pracovna<Prvok>*& V, const Pracovna<Prvok>* K,

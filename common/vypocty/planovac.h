@@ -56,6 +56,16 @@ class Plan {
   // unless every block's times came in).
   jadra::Kandidat kandidat(Skuska skus);
 
+  // The same candidate's kernels, where a trial is `skus(kernely)`, one run of a candidate's
+  // kernels on the block's own work.
+  template <class Skus>
+  const jadra::Sada& kernely(Skus skus) {
+    return jadra::kernely(kandidat([&](jadra::Kandidat v, std::uint32_t opakovani) {
+      const jadra::Sada& sada = jadra::kernely(v);
+      for (std::uint32_t m = 0; m < opakovani; m++) skus(sada);
+    }));
+  }
+
  private:
   void zluc(const double* sekund);
 

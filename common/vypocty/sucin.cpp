@@ -46,10 +46,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
     const vlakna::Blok& blok = bloky[t];
     const jadra::Sada& kernely =
-        jadra::kernely(plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
-          const jadra::Sada& sada = jadra::kernely(kandidat);
-          for (std::uint32_t m = 0; m < opakovani; m++) planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet);
-        }));
+        plan.kernely([&](const jadra::Sada& sada) { planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet); });
     // Parts in the order of the rows' blocks, each block's groups side by side: the threads that
     // begin together pack different groups.
     for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < casti;) {
@@ -85,11 +82,8 @@ void sucinKomplexny(const float* const* a, const float* const* b, float* const* 
   planovac::Plan plan(planovac::Praca::sucinKomplexny, rozdelenie, n);
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
     const vlakna::Blok& blok = bloky[t];
-    const jadra::Sada& kernely =
-        jadra::kernely(plan.kandidat([&](jadra::Kandidat kandidat, std::uint32_t opakovani) {
-          const jadra::Sada& sada = jadra::kernely(kandidat);
-          for (std::uint32_t m = 0; m < opakovani; m++) planovac::skusSucinKomplexny(sada, a + blok.od, b, blok.pocet, n);
-        }));
+    const jadra::Sada& kernely = plan.kernely(
+        [&](const jadra::Sada& sada) { planovac::skusSucinKomplexny(sada, a + blok.od, b, blok.pocet, n); });
     kernely.sucinKomplexny(a + blok.od, b, c + blok.od, blok.pocet, n, n);
   });
 }
