@@ -467,7 +467,26 @@ def korvalo_runs(korvalo, results):
             print("%-48s %12s %12s %7.1fx  %3.0f %% of the products' limit (%s)" % (
                 "korvalo, n = %d, k = %d, %s (whole process)" % (n, k, "all cores" if count is None else "1 core"),
                 t(reference), t(run), reference / run, 100 * limit / run, t(limit).strip()))
+            if count == 1:
+                parts_of_run(results, n, products, run)
     print("(the reference: the plain loops' products, one core)")
+
+
+def parts_of_run(results, n, products, run):
+    """A run of korvalo on one core beside the sum of its parts, each timed alone by the bench:
+    reading the n^2 numbers of A, printing six real matrices (A, its power and the four
+    operations), and the products (the power's and two more, each as the kernel alone takes it
+    with its packing: the operator's also allocates its result); what is left is the rest (the
+    complex matrices, the sums, copies, allocation, the process)."""
+    product = results.get("korvalo_jadro/%d" % n)
+    reading = results.get("korvalo_citanie_10^6/rychly")
+    printing = results.get("korvalo_tlac_10^6/rychly")
+    if not (product and reading and printing):
+        return
+    parts = (seconds(reading) * n * n / 1e6, seconds(printing) * 6 * n * n / 1e6, products * seconds(product))
+    print("%-48s %12s %12s  reading %s, printing %s, %d products %s; the rest %s" % (
+        "  the sum of its parts, timed alone", "", t(sum(parts)), t(parts[0]).strip(), t(parts[1]).strip(),
+        products, t(parts[2]).strip(), ("-" if run < sum(parts) else "") + t(abs(run - sum(parts))).strip()))
 
 
 def extra_cost(with_it, without):
