@@ -291,6 +291,34 @@ MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, 
   }
 }
 
+// The part of the packed operand that a panel's tiles are followed by: the next panel of this
+// part of the inner dimension, or the first one of the next part; none after the last.
+struct Nasledujuci {
+  const double* prvky;
+  std::uint32_t riadkov;
+};
+
+template <std::uint32_t SIRKA, std::uint32_t VNUTORNY>
+MATICE_VNORENE Nasledujuci nasledujuci(const jadra::Zbalena& p, std::uint32_t j, std::uint32_t po, std::uint32_t od,
+                                       std::uint32_t k0, std::uint32_t k1, std::uint32_t vnutorny) {
+  if (j + SIRKA < po) return {riadokPanela(p, j + SIRKA, k0), k1 - k0};
+  if (k1 < vnutorny) return {riadokPanela(p, od, k1), najmenej(vnutorny, k1 + VNUTORNY) - k1};
+  return {nullptr, 0};
+}
+
+// Rows [od, po) of that part asked of the memory into the second-level cache while a tile runs,
+// a few rows a tile: a panel's part of a large operand (n = 3000) otherwise comes from memory as
+// its first tile reads it, and the hardware's prefetch stops at every page (one thread 9 %
+// faster there).
+template <std::uint32_t SIRKA>
+MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::uint32_t od, std::uint32_t po) {
+  constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
+  for (std::uint32_t k = od; k < po; k++) {
+    const double* riadok = n.prvky + std::size_t{k} * jadra::Zbalena::PANEL;
+    for (std::uint32_t q = 0; q < SIRKA; q += NA_RIADOK) __builtin_prefetch(riadok + q, 0, 2);
+  }
+}
+
 // Columns [od, po) of rows [0, riadky) of the product, its sums over the first `vnutorny` rows of
 // the packed operand; `od` starts a packed panel.
 template <class Vec, std::uint32_t VNUTORNY, std::uint32_t VYSKA>
@@ -308,9 +336,13 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p
     for (std::uint32_t j = od; j < po; j += SIRKA) {
       const PanelV b{riadokPanela(p, j, k0), j, najmenej(SIRKA, po - j)};
       if (k0 > 0) predNacitaj(v, b, 0, najmenej(riadky, VYSKA));
+      const Nasledujuci dalsi = nasledujuci<SIRKA, VNUTORNY>(p, j, po, od, k0, k1, vnutorny);
+      const std::uint32_t dlazdic = riadky < VYSKA ? 1 : riadky / VYSKA;
+      const std::uint32_t naDlazdicu = (dalsi.riadkov + dlazdic - 1) / dlazdic;
       std::uint32_t i = 0;
-      for (; i + VYSKA <= riadky; i += VYSKA) {
+      for (std::uint32_t q = 0; i + VYSKA <= riadky; i += VYSKA, q += naDlazdicu) {
         if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(riadky, i + 2 * VYSKA));
+        predNacitajPanel<SIRKA>(dalsi, q, najmenej(dalsi.riadkov, q + naDlazdicu));
         dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
       }
       if constexpr (VYSKA > 4) {
