@@ -24,14 +24,21 @@ Rozpocet rozpocet = &platforma::dostupnaPamat;
 std::uint64_t realna(std::uint32_t n) { return alokacia::bajty<RealnyPrvok>(n, n); }
 std::uint64_t komplexna(std::uint32_t m) { return alokacia::bajty<Komplex>(m, m); }
 
+// What the real products keep for the next one once the first is done: beside every operation.
+std::uint64_t poSucine(std::uint32_t n) { return vypocty::pamatPoSucine(n, n); }
+
 // What an operation on the real matrices adds to A and B: the power's result and its work, or a
-// product's (or a sum's) result and its threads, or that result while it is printed.
+// product's result and its threads, or a result (a sum's too) while it is printed, beside what a
+// product kept.
 std::uint64_t realnaOperacia(std::uint32_t n) {
-  return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n), vypis::pamatRiadkov(n, n, 8)}));
+  return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n),
+                                   plus(poSucine(n), vypis::pamatRiadkov(n, n, 8))}));
 }
 
-// The same for KA and KB: a result and the product's row lists.
-std::uint64_t komplexnaOperacia(std::uint32_t m) { return plus(komplexna(m), vypocty::pamatSucinuKomplexneho(m)); }
+// The same for KA and KB: a result and the product's row lists, beside what a real product kept.
+std::uint64_t komplexnaOperacia(std::uint32_t n, std::uint32_t m) {
+  return plus(plus(komplexna(m), vypocty::pamatSucinuKomplexneho(m)), poSucine(n));
+}
 
 }  // namespace
 
@@ -40,7 +47,7 @@ std::uint64_t spickaRealnych(std::uint32_t n) { return plus(krat(2, realna(n)), 
 std::uint64_t spickaBehu(std::uint32_t n, std::uint32_t m) {
   // A, B, KA and KB live throughout; one operation at a time comes on top.
   const std::uint64_t trvale = plus(krat(2, realna(n)), krat(2, komplexna(m)));
-  return plus(trvale, std::max(realnaOperacia(n), komplexnaOperacia(m)));
+  return plus(trvale, std::max(realnaOperacia(n), komplexnaOperacia(n, m)));
 }
 
 void ukonciPreNedostatok() { chyba::ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }

@@ -24,7 +24,7 @@ Zbalenie::Zbalenie(const double* const* b_, std::uint32_t vnutorny, std::uint32_
     : b(b_),
       panelovSkupiny(panelov),
       pocetSkupin((Zbalena::panelov(stlpce) + panelov - 1) / panelov),
-      pamat(new double[prvkov(vnutorny, stlpce) + NAVYSE]),
+      pamat(sklad::vezmi(prvkov(vnutorny, stlpce) + NAVYSE)),
       prvky(pamat.get() + (ZAROVNANIE - reinterpret_cast<std::uintptr_t>(pamat.get()) % ZAROVNANIE) % ZAROVNANIE /
                               sizeof(double)),
       z{prvky, vnutorny, stlpce},
@@ -68,13 +68,19 @@ void Zbalenie::zbal(std::uint32_t g) {
   }
 }
 
-// The elements with room to align them, and a group's state for every panel (groups of one panel).
+// The elements with room to align them.
+std::uint64_t Zbalenie::bajtySkladu(std::uint32_t vnutorny, std::uint32_t stlpce) {
+  using nasycene::krat;
+  using nasycene::plus;
+  return plus(krat(plus(krat(krat(Zbalena::panelov(stlpce), vnutorny), Zbalena::PANEL), NAVYSE), sizeof(double)),
+              nasycene::REZIA);
+}
+
+// Those, and a group's state for every panel (groups of one panel).
 std::uint64_t Zbalenie::bajty(std::uint32_t vnutorny, std::uint32_t stlpce) {
   using nasycene::krat;
   using nasycene::plus;
-  const std::uint64_t prvky = krat(plus(krat(krat(Zbalena::panelov(stlpce), vnutorny), Zbalena::PANEL), NAVYSE),
-                                   sizeof(double));
-  return plus(plus(prvky, krat(Zbalena::panelov(stlpce), sizeof(Skupina))), 2 * nasycene::REZIA);
+  return plus(plus(bajtySkladu(vnutorny, stlpce), krat(Zbalena::panelov(stlpce), sizeof(Skupina))), nasycene::REZIA);
 }
 
 std::uint32_t panelovSkupiny(std::uint32_t stlpce, std::uint32_t skupin) {

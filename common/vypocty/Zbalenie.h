@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "jadra/Zbalena.h"
+#include "sklad.h"
 
 namespace vypocty {
 
@@ -39,6 +40,8 @@ class Zbalenie {
 
   // The most bytes that one takes, for any grouping, allocator overhead included; saturated.
   static std::uint64_t bajty(std::uint32_t vnutorny, std::uint32_t stlpce);
+  // The part of those that stays in the store (sklad.h) once it is gone; saturated.
+  static std::uint64_t bajtySkladu(std::uint32_t vnutorny, std::uint32_t stlpce);
 
  private:
   void zbal(std::uint32_t g);
@@ -54,7 +57,7 @@ class Zbalenie {
   const double* const* b;
   std::uint32_t panelovSkupiny;
   std::uint32_t pocetSkupin;
-  std::unique_ptr<double[]> pamat;
+  sklad::Blok pamat;  // the store's, kept for the next product
   double* prvky;  // in pamat, aligned
   jadra::Zbalena z;
   std::unique_ptr<Skupina[]> skupiny;

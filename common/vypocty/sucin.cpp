@@ -74,6 +74,8 @@ std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   return nasycene::plus(vlakna::pamat(r), Zbalenie::bajty(v, s));
 }
 
+std::uint64_t pamatPoSucine(std::uint32_t v, std::uint32_t s) { return Zbalenie::bajtySkladu(v, s); }
+
 // A complex term is four multiply-adds' work for the threads' threshold.
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
   const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(nasycene::krat(4, vlakna::cenaSucinu(n, n, n)), n);

@@ -32,6 +32,10 @@ void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& 
 // The most bytes that a product of r x v times v x s takes beside its operands and its result.
 std::uint64_t pamatSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
+// What a product of v x s on the right, or a power of a v x s matrix, keeps after it for the next
+// one (sklad.h): memory beside every later operation.
+std::uint64_t pamatPoSucine(std::uint32_t v, std::uint32_t s);
+
 // c = a * b for n x n complex numbers, each a pair of floats (re, im) in rows given by their
 // pointers: a large one on threads, each a block of rows, planned as the real products are.
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n);

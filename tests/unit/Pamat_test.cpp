@@ -55,17 +55,19 @@ TEST(PamatMatice, SaturatesInsteadOfOverflowing) {
 }
 
 TEST(PamatMatice, PeakHoldsAllMatricesThatLiveTogether) {
+  // What the products keep for the next one lives beside every later operation.
   const auto realna = [](std::uint32_t n) {
     return alokacia::bajty<RealnyPrvok>(n, n) +
-           std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n), vypis::pamatRiadkov(n, n, 8)});
+           std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n),
+                     vypocty::pamatPoSucine(n, n) + vypis::pamatRiadkov(n, n, 8)});
   };
-  const auto komplexna = [](std::uint32_t m) {
-    return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m);
+  const auto komplexna = [](std::uint32_t n, std::uint32_t m) {
+    return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m) + vypocty::pamatPoSucine(n, n);
   };
   EXPECT_EQ(pamat::spickaRealnych(10), 2 * alokacia::bajty<RealnyPrvok>(10, 10) + realna(10));
   // A, B, KA, KB, then the larger of an operation on the real ones and one on the complex ones.
   const std::uint64_t trvale = 2 * alokacia::bajty<RealnyPrvok>(10, 10) + 2 * alokacia::bajty<Komplex>(300, 300);
-  EXPECT_EQ(pamat::spickaBehu(10, 300), trvale + komplexna(300));
+  EXPECT_EQ(pamat::spickaBehu(10, 300), trvale + komplexna(10, 300));
   const std::uint64_t opacne = 2 * alokacia::bajty<RealnyPrvok>(300, 300) + 2 * alokacia::bajty<Komplex>(10, 10);
   EXPECT_EQ(pamat::spickaBehu(300, 10), opacne + realna(300));
 }

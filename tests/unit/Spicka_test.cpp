@@ -15,6 +15,7 @@
 #include "alokacia.h"
 #include "text/vypis.h"
 #include "vypocty/mocnina.h"
+#include "vypocty/sklad.h"
 #include "vypocty/sucin.h"
 
 namespace {
@@ -32,8 +33,10 @@ struct Pripad {
 };
 constexpr Pripad PRIPADY[] = {{1, 1}, {2, 0}, {7, 1}, {7, 3}, {7, 0}, {40, 1}, {40, 0}};
 
+// Counted from an empty store, so that a product allocates the memory that it packs into.
 template <class Operacia>
 std::int64_t spickaPocas(Operacia operacia) {
+  vypocty::sklad::vyprazdni();
   const Sledovanie sledovanie;
   operacia();
   return sledovanie.spicka();
