@@ -17,17 +17,19 @@ Nastavenie nastavenie{0, PRAH};
 
 bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
 
+unsigned pocet(bool naVlaknach, std::uint32_t riadkov) {
+  if (!naVlaknach || riadkov < 2) return 1;
+  const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
+  return std::max(1u, std::min<unsigned>(procesorov, riadkov));
+}
+
 }  // namespace
 
 std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
   return nasycene::krat(nasycene::krat(r, v), s);
 }
 
-unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) {
-  if (!dlha(cena) || riadkov < 2) return 1;
-  const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
-  return std::max(1u, std::min<unsigned>(procesorov, riadkov));
-}
+unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) { return pocet(dlha(cena), riadkov); }
 
 std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
   std::vector<Blok> bloky;
@@ -46,6 +48,10 @@ std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
 
 Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov) {
   return {rozdel(riadkov, pocetPre(cena, riadkov)), dlha(cena)};
+}
+
+Rozdelenie rozdelSucinPre(std::uint64_t cena, std::uint32_t riadkov) {
+  return {rozdel(riadkov, pocet(cena >= nastavenie.prah / DIEL_PRE_SUCIN, riadkov)), dlha(cena)};
 }
 
 namespace {

@@ -47,6 +47,14 @@ struct Rozdelenie {
 };
 Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov);
 
+// The same for a real product, which runs on threads from an eighth of that threshold on (about a
+// third of a millisecond of its kernel's work; n = 251 for n x n): its threads are kept from one
+// computation to the next and take its parts as each is free, so it gains where a power, which
+// starts its threads for one long run, would not. Below PRAH it is not long work: it runs the
+// preferred kernel unplanned, since planning would take longer than the product.
+constexpr unsigned DIEL_PRE_SUCIN = 8;
+Rozdelenie rozdelSucinPre(std::uint64_t cena, std::uint32_t riadkov);
+
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended; a
 // single block runs on the calling thread. The threads are kept for the next call (until the
 // setting above changes). While it waits, the calling thread calls `medziTym` (where given) about

@@ -34,7 +34,7 @@ constexpr std::uint32_t CASTI_NA_VLAKNO = 8;
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
-  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(vlakna::cenaSucinu(r, v, s), r);
+  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelSucinPre(vlakna::cenaSucinu(r, v, s), r);
   const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   const Bloky riadky = blokyRiadkov(r);

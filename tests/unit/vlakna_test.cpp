@@ -51,6 +51,25 @@ TEST_F(NaStyrochProcesoroch, ShortWorkKeepsOneThreadAndThreadsNeverOutnumberRows
   EXPECT_FALSE(vlakna::rozdelPre(vlakna::PRAH - 1, 20).dlha);
 }
 
+// A real product goes on threads from an eighth of the threshold on, and plans only from it.
+TEST_F(NaStyrochProcesoroch, AProductRunsOnThreadsFromAnEighthOfTheThreshold) {
+  constexpr std::uint64_t OD = vlakna::PRAH / vlakna::DIEL_PRE_SUCIN;
+  struct Pripad {
+    std::uint64_t cena;
+    std::size_t blokov;
+    bool dlha;
+  };
+  for (const Pripad& p : {Pripad{OD - 1, 1, false}, Pripad{OD, 4, false}, Pripad{vlakna::PRAH - 1, 4, false},
+                          Pripad{vlakna::PRAH, 4, true}}) {
+    SCOPED_TRACE(p.cena);
+    const vlakna::Rozdelenie r = vlakna::rozdelSucinPre(p.cena, 20);
+    EXPECT_EQ(r.bloky.size(), p.blokov);
+    EXPECT_EQ(r.dlha, p.dlha);
+  }
+  EXPECT_EQ(vlakna::rozdelSucinPre(vlakna::PRAH, 1).bloky.size(), 1u);  // one row, one thread
+  EXPECT_EQ(vlakienMocniny(20, 2000), 1u);  // 16 x 10^6 multiply-adds of a power: still one thread
+}
+
 TEST(Rozdel, BlocksOfNearlyEqualSizeCoverEveryRowOnce) {
   for (std::uint32_t riadky : {0u, 1u, 5u, 20u, 1000u})
     for (unsigned vlakien : {1u, 2u, 3u, 7u, 15u, 40u}) {
