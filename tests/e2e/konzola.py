@@ -140,8 +140,19 @@ class Terminal:
 
     def koniec(self, sekundy=20):
         status = self.proces.wait(timeout=limit(sekundy))
-        self._citaj(time.monotonic() + 0.2)
+        self._docitaj()
         return status
+
+    def _docitaj(self):
+        """Everything the program wrote, once it has ended. The system hands a terminal's output to
+        this side on a worker of its own, so a wait of a fixed time could end before a busy machine
+        had handed over the last bytes; with this side's copy of the terminal closed, reading takes
+        what is left and then fails, and only a process that keeps the terminal meets the ceiling.
+        The terminal is opened again for the checks of its settings."""
+        nazov = os.ttyname(self.slave)
+        os.close(self.slave)
+        self._citaj(time.monotonic() + limit(20))
+        self.slave = os.open(nazov, os.O_RDWR | os.O_NOCTTY)
 
     def zatvor(self):
         if self.bezi():
