@@ -46,6 +46,12 @@ class Vlakna(unittest.TestCase):
         vystup = self.porovnaj(KORVALO, {"MATICE.TXT": korvalo_subor(510)}, b"2\n")
         self.assertIn(b"2-ha mocnina matice A je:", vystup)
 
+    def test_a_korvalo_product_on_threads_without_planning(self):
+        # 260^3 multiply-adds: the products go on the threads with the usual kernel, unplanned,
+        # while the power (twice that) stays on one thread.
+        vystup = self.porovnaj(KORVALO, {"MATICE.TXT": korvalo_subor(260)}, b"2\n")
+        self.assertIn(b"2-ha mocnina matice A je:", vystup)
+
 
 if __name__ == "__main__":
     unittest.main()
