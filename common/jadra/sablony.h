@@ -508,4 +508,17 @@ struct Kernely {
   }
 };
 
+// korvalo's products in panels of two Siroky from jadra::STLPCOV_PRE_AVX512 columns of the packed
+// operand on, where few columns are wasted in the last panel, and in panels of two Uzky and tiles
+// of VYSKA_UZKYCH rows below.
+template <class Siroky, std::uint32_t VYSKA, class Uzky, std::uint32_t VYSKA_UZKYCH>
+struct PanelyPodlaSirky {
+  static void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
+                    std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
+    if (b.stlpce < jadra::STLPCOV_PRE_AVX512)
+      return sucinPanelmi<Uzky, VNUTORNY_BLOK, VYSKA_UZKYCH>(a, b, c, riadky, vnutorny, od, po);
+    sucinPanelmi<Siroky, VNUTORNY_BLOK, VYSKA>(a, b, c, riadky, vnutorny, od, po);
+  }
+};
+
 }  // namespace sablony

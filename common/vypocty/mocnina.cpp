@@ -52,8 +52,8 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a
 // row, into y's rows, in the blocks of `rozdelenie`. `kroky(kernely, P, V, K, riadkov, pocet)` takes the term in *P up to
 // `pocet` steps on with a candidate's kernels, for work matrices of `riadkov` rows, as
-// postupnost::clen asks, and `skus(kernely, P, V, riadkov)` runs what a trial of a candidate
-// times, one step (planovac.h): long work first plans its kernel on the blocks' own rows, then
+// postupnost::clen asks, and `skus(kernely, p, riadkov)` runs what a trial of a candidate times
+// (planovac.h) on the block's work matrices p, keeping x_1 in p.bezny: long work first plans its kernel on the blocks' own rows, then
 // each block looks its kernels up once. Every work matrix is made before any thread starts, so
 // the threads only compute.
 template <class Prvok, class Kroky, class Skus>
@@ -72,10 +72,10 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
   const auto clen = [&](std::size_t b, auto hlasenie) {
     Pracovne<Prvok>& p = *pracovne[b];
     const std::uint32_t riadkov = bloky[b].pocet;
-    // A trial runs from the block's rows x_1 into a work matrix that every step writes before it
-    // reads it.
+    // A trial runs from the block's rows x_1 into work matrices that the sequence writes before
+    // it reads them.
     const jadra::Sada& kernely =
-        plan.kernely([&](const jadra::Sada& kandidat) { skus(kandidat, p.bezny, p.volny, riadkov); });
+        plan.kernely([&](const jadra::Sada& kandidat) { skus(kandidat, p, riadkov); });
     p.vysledok = postupnost::clen(
         &p.bezny, &p.volny, &p.kontrolny, k, Priebeh::naraz(vlakna::cenaSucinu(riadkov, n, n)),
         [&kroky, &kernely, riadkov](Pracovna<Prvok>*& P, Pracovna<Prvok>*& V, const Pracovna<Prvok>* K,
@@ -103,6 +103,9 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
       std::memcpy(y[bloky[b].od + i], pracovne[b]->vysledok->smerniky()[i], dlzkaRiadka * sizeof(Prvok));
 }
 
+// The steps of a trial of tesmira's kernels.
+constexpr std::uint32_t SKUSKA_KROKOV = 64;
+
 // How the rows of the k-th power (k >= 1) of an n x n matrix run.
 vlakna::Rozdelenie rozdelenie(std::uint32_t n, std::int64_t k) {
   return vlakna::rozdelPre(nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k)), n);
@@ -125,7 +128,8 @@ void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, 
     riadkyY[i] = y[i];
   }
   // Whole rows of 20: the kernel writes the columns past n as zeros, as x and y hold them. The
-  // steps run in the candidate's own loop; a trial is a step itself, a fraction of a microsecond.
+  // steps run in the candidate's own loop, and a trial is such a call of SKUSKA_KROKOV steps (a few
+  // microseconds), so that what a candidate makes once a call counts as in a long power's calls.
   const auto ako20 = [](float* p) { return reinterpret_cast<float(*)[jadra::ROZMER20]>(p); };
   const auto kroky = [&](const jadra::Sada& kernely, Pracovna<float>*& P, Pracovna<float>*& V,
                          const Pracovna<float>* K, std::uint32_t riadkov, std::int64_t pocet) -> std::int64_t {
@@ -135,9 +139,11 @@ void umocni(const float (*x)[jadra::ROZMER20], std::uint32_t n, std::int64_t k, 
     if (urobene % 2 == 1) std::swap(P, V);
     return urobene;
   };
-  const auto krok = [&](const jadra::Sada& kernely, const Pracovna<float>& P, Pracovna<float>& V,
-                        std::uint32_t riadkov) { kernely.sucin20(ako20(P.data()), x, ako20(V.data()), riadkov, n, n); };
-  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, rozdelenie(n, k), planovac::Praca::kroky20, kroky, krok);
+  const auto skus = [&](const jadra::Sada& kernely, Pracovne<float>& p, std::uint32_t riadkov) {
+    p.volny.kopiruj(p.bezny);
+    kernely.kroky20(ako20(p.volny.data()), ako20(p.kontrolny.data()), x, nullptr, riadkov, n, SKUSKA_KROKOV);
+  };
+  poBlokoch<float>(riadkyX, n, jadra::ROZMER20, k, riadkyY, rozdelenie(n, k), planovac::Praca::kroky20, kroky, skus);
 }
 
 void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* const* y) {
@@ -156,8 +162,8 @@ void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* con
           if (s == pocet || (K != nullptr && P->rovnake(*K))) return s;
         }
       },
-      [&](const jadra::Sada& kernely, const Pracovna<double>& P, Pracovna<double>&, std::uint32_t riadkov) {
-        planovac::skusSucin(kernely, P.smerniky(), zbalene, riadkov);
+      [&](const jadra::Sada& kernely, const Pracovne<double>& p, std::uint32_t riadkov) {
+        planovac::skusSucin(kernely, p.bezny.smerniky(), zbalene, riadkov);
       });
 }
 

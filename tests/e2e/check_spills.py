@@ -19,6 +19,8 @@ TARGET = re.compile(r"(?:^|[ ,])([0-9a-f]+) <.*>$")
 BRANCH = re.compile(r"^(j[a-z]+|b(\.[a-z]+)?|cbn?z|tbn?z)$")
 MULTIPLY = re.compile(r"^(v?mulp[sd]|fmul)$")
 STACK = re.compile(r"\(%rsp[,)]|\[sp[,\]]")
+# An element of an array on the stack, at a register's index: a spill slot lies at a fixed offset.
+ELEMENT = re.compile(r"\(%rsp,%\w+,\d\)")
 VECTOR = re.compile(r"%[xyz]mm\d|\b[qvd]\d+\b")
 
 
@@ -66,7 +68,8 @@ def spills(objdump, obj):
             if not any(MULTIPLY.match(mnemonic) for _, mnemonic, _ in loop):
                 continue
             loops += 1
-            found += [(name, i) for i in loop if STACK.search(i[2]) and VECTOR.search(i[2])]
+            found += [(name, i) for i in loop
+                      if STACK.search(i[2]) and not ELEMENT.search(i[2]) and VECTOR.search(i[2])]
     return loops, found
 
 

@@ -1,0 +1,36 @@
+// The AVX-512 kernels with a power's steps in full lanes: a block of three rows or more steps with
+// its rows across the lanes (skupiny.h), so that a block of 20 rows takes 25 vectors where rows of
+// 20 columns take 40; one or two rows, whose step is the chain of its sums, and the products as
+// the avx512 candidate builds them. This file alone is compiled with -mavx512f.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "Sada.h"
+#include "Zbalena.h"
+#include "jadra.h"
+
+namespace jadra {
+namespace plne512 {
+#include "vektory.h"
+#include "sablony.h"
+#include "skupiny.h"
+
+using Riadok = sablony::Akumulatory<vektory::F16, 0, 4>;
+using Kernely = sablony::Kernely<Riadok, 8, vektory::D8>;
+using Panely = sablony::PanelyPodlaSirky<vektory::D8, 4, vektory::D4, 6>;
+using Komplexne = sablony::KomplexneDlazdice<vektory::F16, 4, 1>;
+
+std::uint32_t kroky20(float (*p)[ROZMER20], float (*q)[ROZMER20], const float (*x)[ROZMER20],
+                      const float (*kontrolny)[ROZMER20], std::uint32_t riadky, std::uint32_t n, std::uint32_t krokov) {
+  return skupiny::kroky20<Riadok>(p, q, x, kontrolny, riadky, n, krokov);
+}
+
+extern const Sada SADA;
+const Sada SADA = {Kernely::sucin20, kroky20, Panely::sucin, Komplexne::sucin};
+
+}  // namespace plne512
+
+}  // namespace jadra
