@@ -134,6 +134,19 @@ void tesmiraKroky(benchmark::State& stav) {
 }
 BENCHMARK(tesmiraKroky)->Name("tesmira_kroky")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
 
+// The same loop of each candidate (the second argument: its place in the registry), as the planner
+// chooses among them for a power's blocks.
+void tesmiraKrokyVariantu(benchmark::State& stav) {
+  const auto kandidat = static_cast<jadra::Kandidat>(stav.range(1));
+  if (!jadra::podporovany(kandidat)) return stav.SkipWithError("not on this processor");
+  const jadra::Volba predtym = jadra::zamen(kandidat);
+  tesmiraKroky(stav);
+  jadra::zamen(predtym);
+}
+BENCHMARK(tesmiraKrokyVariantu)
+    ->Name("tesmira_kroky_variantu")
+    ->ArgsProduct({{1, 2, 3, 5, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_KANDIDATOV - 1, 1)});
+
 void tesmiraKrokNezavisly(benchmark::State& stav) {
   const auto riadkov = static_cast<std::uint32_t>(stav.range(0));
   const StatickaPohlad x(staticka(vzorky::ortogonalna(N, 3), N));

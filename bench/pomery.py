@@ -141,11 +141,6 @@ def print_pairs(results):
                                                 reference / seconds(b)))
 
 
-def vectors_per_row(width):
-    """The vectors a row of 20 floats of tesmira's kernel takes in a candidate's width."""
-    return -(-20 // CANDIDATES[width])
-
-
 def clock(results):
     """A cycle in seconds from the chain of multiplies, checked against the chain of adds."""
     by_mul = results["hodiny/nasobenim"]["takt"]
@@ -229,14 +224,16 @@ def print_limits(results):
             rows = int(name.rsplit("/", 1)[1])
             kind, floor = step_floor(limits, widest, rows)
             share("tesmira power step in the loop, %d rows, %s (floor: %s)" % (rows, widest, kind), b["krok"], floor)
-    for rows, times in variant_steps(results).items():
-        for width, time in times.items():
-            kind, floor = step_floor(limits, width, rows, loop=False)
-            share("  the same with the %s kernel (floor: %s)" % (width, kind), time, floor)
-        best = min(times, key=times.get)
-        kind, floor = min((step_floor(limits, w, rows, loop=False) for w in limits), key=lambda f: f[1])
-        share("tesmira power step, %d rows, fastest (%s) against the lowest floor (%s)" % (rows, best, kind),
-              times[best], floor)
+    for prefix, loop in (("tesmira_krok_variantu/", False), ("tesmira_kroky_variantu/", True)):
+        what = "power step in the loop" if loop else "power step"
+        for rows, times in variant_steps(results, prefix).items():
+            for width, time in times.items():
+                kind, floor = step_floor(limits, width, rows, loop=loop)
+                share("  tesmira %s, %d rows, %s (floor: %s)" % (what, rows, width, kind), time, floor)
+            best = min(times, key=times.get)
+            kind, floor = min((step_floor(limits, w, rows, loop=loop) for w in limits), key=lambda f: f[1])
+            share("tesmira %s, %d rows, fastest (%s) against the lowest floor (%s)" % (what, rows, best, kind),
+                  times[best], floor)
 
 
 def widest_of(limits):
@@ -321,25 +318,26 @@ def step_floor(limits, width, rows, pair=None, loop=True):
     """A step of `rows` rows in `width`: a row's chain as the kernel runs it (the first term's
     element from the registers in the candidate's loop for blocks of up to two rows, otherwise, and
     in a step called alone, from the stored row; multiplied, then the 20 dependent adds), or the
-    pipes' multiply-add pairs (at `pair` seconds each where given: the rate with every core busy),
-    whichever takes longer."""
+    pipes' multiply-add pairs with every lane counted, 20 x 20 a row over the width's lanes (at
+    `pair` seconds each where given: the rate with every core busy), whichever takes longer."""
     own_pair, latency, from_register, from_memory = limits[width]
     in_registers = loop and rows <= ROWS_IN_REGISTERS
     start = from_register if in_registers else from_memory
     chain = start + 20 * latency
-    pipes = rows * 20 * vectors_per_row(width) * (pair or own_pair)
+    pipes = rows * 20 * 20 / CANDIDATES[width] * (pair or own_pair)
     if chain >= pipes:
         return ("chain from the %s" % ("registers" if in_registers else "stored row"), chain)
     return ("pipes", pipes)
 
 
-def variant_steps(results):
-    """{rows: {width: seconds}} of each step timed with each variant's kernel that runs here."""
+def variant_steps(results, prefix):
+    """{rows: {width: seconds}} of each step timed with each variant's kernel that runs here: a step
+    called alone, or one of the steps of a candidate's own loop."""
     steps = {}
     for name, b in results.items():
-        if name.startswith("tesmira_krok_variantu/") and not b.get("error_occurred"):
+        if name.startswith(prefix) and not b.get("error_occurred"):
             rows, variant = (int(x) for x in name.split("/")[1:3])
-            steps.setdefault(rows, {})[list(CANDIDATES)[variant]] = seconds(b)
+            steps.setdefault(rows, {})[list(CANDIDATES)[variant]] = b["krok"] if "krok" in b else seconds(b)
     return steps
 
 
