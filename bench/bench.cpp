@@ -102,15 +102,16 @@ void tesmiraKrokBloku(benchmark::State& stav) {
 // 10, 7, 5, 4, 3, 2 and 1 rows.
 BENCHMARK(tesmiraKrokBloku)->Name("tesmira_krok_bloku")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(10)->Arg(20);
 
-// The same step with each candidate's kernel (the second argument: its place in the registry):
-// the widest is not always the fastest for a few rows.
-void tesmiraKrokVariantu(benchmark::State& stav) {
+// `beh` with the candidate of the second argument (its place in the registry) as the preferred one.
+void naKandidatovi(benchmark::State& stav, void (*beh)(benchmark::State&)) {
   const auto kandidat = static_cast<jadra::Kandidat>(stav.range(1));
   if (!jadra::podporovany(kandidat)) return stav.SkipWithError("not on this processor");
   const jadra::Volba predtym = jadra::zamen(kandidat);
-  tesmiraKrokBloku(stav);
+  beh(stav);
   jadra::zamen(predtym);
 }
+// The same step with each candidate's kernel: the widest is not always the fastest for a few rows.
+void tesmiraKrokVariantu(benchmark::State& stav) { naKandidatovi(stav, tesmiraKrokBloku); }
 BENCHMARK(tesmiraKrokVariantu)
     ->Name("tesmira_krok_variantu")
     ->ArgsProduct({{1, 2, 3, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_KANDIDATOV - 1, 1)});
@@ -136,13 +137,7 @@ BENCHMARK(tesmiraKroky)->Name("tesmira_kroky")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->
 
 // The same loop of each candidate (the second argument: its place in the registry), as the planner
 // chooses among them for a power's blocks.
-void tesmiraKrokyVariantu(benchmark::State& stav) {
-  const auto kandidat = static_cast<jadra::Kandidat>(stav.range(1));
-  if (!jadra::podporovany(kandidat)) return stav.SkipWithError("not on this processor");
-  const jadra::Volba predtym = jadra::zamen(kandidat);
-  tesmiraKroky(stav);
-  jadra::zamen(predtym);
-}
+void tesmiraKrokyVariantu(benchmark::State& stav) { naKandidatovi(stav, tesmiraKroky); }
 BENCHMARK(tesmiraKrokyVariantu)
     ->Name("tesmira_kroky_variantu")
     ->ArgsProduct({{1, 2, 3, 5, 10, 20}, benchmark::CreateDenseRange(0, jadra::POCET_KANDIDATOV - 1, 1)});

@@ -1,4 +1,5 @@
-// The AVX-512 kernels, in vectors of 64 bytes; this file alone is compiled with -mavx512f.
+// The AVX-512 kernels, in vectors of 64 bytes, a row of 20 floats along the lanes; this file alone
+// is compiled with -mavx512f.
 #include <cstdint>
 #include <cstring>
 
@@ -10,19 +11,7 @@ namespace jadra {
 namespace avx512 {
 #include "vektory.h"
 #include "sablony.h"
-
-// Two overlapping vectors of sixteen a row (columns 0-15, 4-19); 8 rows take 16 of the 32
-// registers, the rest hold the right row and the broadcasts.
-using Riadok = sablony::Akumulatory<vektory::F16, 0, 4>;
-using Kernely = sablony::Kernely<Riadok, 8, vektory::D8>;
-
-// Panels of 16 doubles pay off only where few columns are wasted in the last one: fewer columns go
-// in panels of two vectors of four doubles and tiles of 6 rows, as the AVX2 candidate takes them,
-// built here so that this candidate needs no other's code.
-using Panely = sablony::PanelyPodlaSirky<vektory::D8, 4, vektory::D4, 6>;
-
-// Complex tiles of 4 rows and 2 vectors of 16 of each plane: 16 sums, 4 vectors of the panel.
-using Komplexne = sablony::KomplexneDlazdice<vektory::F16, 4, 1>;
+#include "kernely512.h"
 
 extern const Sada SADA;
 const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Panely::sucin, Komplexne::sucin};

@@ -16,12 +16,8 @@ namespace jadra {
 namespace plne512 {
 #include "vektory.h"
 #include "sablony.h"
+#include "kernely512.h"
 #include "skupiny.h"
-
-using Riadok = sablony::Akumulatory<vektory::F16, 0, 4>;
-using Kernely = sablony::Kernely<Riadok, 8, vektory::D8>;
-using Panely = sablony::PanelyPodlaSirky<vektory::D8, 4, vektory::D4, 6>;
-using Komplexne = sablony::KomplexneDlazdice<vektory::F16, 4, 1>;
 
 std::uint32_t kroky20(float (*p)[ROZMER20], float (*q)[ROZMER20], const float (*x)[ROZMER20],
                       const float (*kontrolny)[ROZMER20], std::uint32_t riadky, std::uint32_t n, std::uint32_t krokov) {
