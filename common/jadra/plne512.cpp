@@ -1,7 +1,7 @@
-// The AVX-512 kernels with a power's steps in full lanes: a block of three rows or more steps with
-// its rows across the lanes (skupiny.h), so that a block of 20 rows takes 25 vectors where rows of
-// 20 columns take 40; one or two rows, whose step is the chain of its sums, and the products as
-// the avx512 candidate builds them. This file alone is compiled with -mavx512f.
+// The AVX-512 kernels with a power's steps in full lanes: a block steps with its rows across the
+// lanes (skupiny.h), so that a block of 20 rows takes 25 vectors where rows of 20 columns take 40,
+// of 2 rows 3 instead of 4; the products as the avx512 candidate builds them. This file alone is
+// compiled with -mavx512f.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace plne512 {
 
 std::uint32_t kroky20(float (*p)[ROZMER20], float (*q)[ROZMER20], const float (*x)[ROZMER20],
                       const float (*kontrolny)[ROZMER20], std::uint32_t riadky, std::uint32_t n, std::uint32_t krokov) {
-  return skupiny::kroky20<Riadok>(p, q, x, kontrolny, riadky, n, krokov);
+  return skupiny::kroky20(p, q, x, kontrolny, riadky, n, krokov);
 }
 
 extern const Sada SADA;
