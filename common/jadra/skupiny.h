@@ -76,14 +76,27 @@ struct Skupina {
     for (std::uint32_t j = 0; j < n; j++)
       for (std::uint32_t r = 0; r < W; r++) kontrolny[j * W + r] = k[OD + r][j];
   }
+  // Each vector of x's row t: its columns loaded (none past the row), each to W lanes by one permute.
+  // Made element by element, the table took as long as a hundred steps of two rows, and a
+  // planner's trial counted it against this candidate.
   void pripravNasobky(const float (*x)[S20], std::uint32_t n) {
-    if constexpr (ROZSIRENE)
+    if constexpr (ROZSIRENE) {
+      const __m512i poradie = indexy(std::make_index_sequence<L>{});
       for (std::uint32_t t = 0; t < n; t++)
-        for (std::uint32_t m = 0; m < VEKTOROV; m++)
-          for (std::uint32_t l = 0; l < L; l++) {
-            const std::uint32_t j = (m * L + l) / W;
-            nasobky[t][m][l] = j < S20 ? x[t][j] : 0.0f;
-          }
+        for (std::uint32_t m = 0; m < VEKTOROV; m++) {
+          const std::uint32_t od = m * STLPCOV;
+          const std::uint32_t platnych = sablony::najmenej(STLPCOV, S20 - od);
+          const __m512 u = _mm512_maskz_loadu_ps(static_cast<__mmask16>((1u << platnych) - 1), x[t] + od);
+          nasobky[t][m] = reinterpret_cast<V>(_mm512_maskz_permutexvar_ps(0xFFFF, poradie, u));
+        }
+    }
+  }
+  // Lane l from element l / W.
+  template <std::size_t... I>
+  static __m512i indexy(std::index_sequence<I...>) {
+    typedef int Indexy __attribute__((vector_size(sizeof(__m512i))));
+    const Indexy v = {static_cast<int>(I / W)...};
+    return reinterpret_cast<__m512i>(v);
   }
   MATICE_VNORENE static void nuluj(Sumy& s) {
 #pragma GCC unroll 32

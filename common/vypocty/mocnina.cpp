@@ -104,7 +104,7 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
 }
 
 // The steps of a trial of tesmira's kernels.
-constexpr std::uint32_t SKUSKA_KROKOV = 64;
+constexpr std::uint32_t SKUSKA_KROKOV = 256;
 
 // How the rows of the k-th power (k >= 1) of an n x n matrix run.
 vlakna::Rozdelenie rozdelenie(std::uint32_t n, std::int64_t k) {
