@@ -310,18 +310,14 @@ def fused_limit(results, n, cores):
     return None
 
 
-# The most rows of a block whose steps keep the last term's rows in registers (sablony.h).
-ROWS_IN_REGISTERS = 2
-
-
 def step_floor(limits, width, rows, pair=None, loop=True):
     """A step of `rows` rows in `width`: a row's chain as the kernel runs it (the first term's
-    element from the registers in the candidate's loop for blocks of up to two rows, otherwise, and
-    in a step called alone, from the stored row; multiplied, then the 20 dependent adds), or the
+    element from the registers in a candidate's own loop, which the fastest takes for every block,
+    and from the stored row in a step called alone; multiplied, then the 20 dependent adds), or the
     pipes' multiply-add pairs with every lane counted, 20 x 20 a row over the width's lanes (at
     `pair` seconds each where given: the rate with every core busy), whichever takes longer."""
     own_pair, latency, from_register, from_memory = limits[width]
-    in_registers = loop and rows <= ROWS_IN_REGISTERS
+    in_registers = loop
     start = from_register if in_registers else from_memory
     chain = start + 20 * latency
     pipes = rows * 20 * 20 / CANDIDATES[width] * (pair or own_pair)
