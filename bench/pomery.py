@@ -373,16 +373,23 @@ def longest_power(results, tesmira, bench):
     on every core from the whole program at k = 10^7, scaled, which has the threads, the cycle
     search and the load that every busy core puts on the others (the step alone read 13 % low on
     a Zen 3). Returns that estimate."""
-    steps = variant_steps(results)
+    loops = variant_steps(results, "tesmira_kroky_variantu/")
+    singles = variant_steps(results, "tesmira_krok_variantu/")
     for count in sorted({2, 8, len(allowed())}):
         if count > len(allowed()):
             continue
         rows = -(-20 // min(count, 20))
         loop = results.get("tesmira_kroky/%d" % rows)
-        # The steps as the run takes them: in the candidate's loop, or single steps where the bench
-        # has no loop of that many rows.
-        step = loop["krok"] if loop else min(steps[rows].values()) if rows in steps else seconds(
-            results["tesmira_krok_bloku/%d" % rows])
+        # The steps as the run takes them: in the fastest candidate's loop (the planner's choice),
+        # the preferred one's, or single steps where the bench has no loop of that many rows.
+        if rows in loops:
+            step = min(loops[rows].values())
+        elif loop:
+            step = loop["krok"]
+        elif rows in singles:
+            step = min(singles[rows].values())
+        else:
+            step = seconds(results["tesmira_krok_bloku/%d" % rows])
         floor = step_floor_any(rows)
         print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, %d cores (%d-row step)" % (count, rows), "",
                                      t(step * (LONGEST - 1)), of_floor(step, floor)))
