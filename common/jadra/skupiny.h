@@ -77,8 +77,8 @@ struct Skupina {
       for (std::uint32_t r = 0; r < W; r++) kontrolny[j * W + r] = k[OD + r][j];
   }
   // Each vector of x's row t: its columns loaded (none past the row), each to W lanes by one permute.
-  // Made element by element, the table took as long as a hundred steps of two rows, and a
-  // planner's trial counted it against this candidate.
+  // Made element by element, the table weighed so much in a planner's trial of two rows that the
+  // planner took avx512 for them (a power on 15 cores then took 1.5 x as long).
   void pripravNasobky(const float (*x)[S20], std::uint32_t n) {
     if constexpr (ROZSIRENE) {
       const __m512i poradie = indexy(std::make_index_sequence<L>{});
@@ -102,36 +102,33 @@ struct Skupina {
 #pragma GCC unroll 32
     for (V& v : s.c) v = V{};
   }
-  MATICE_VNORENE void pripocitaj(Sumy& s, const float (*x)[S20], std::uint32_t t) const {
-    V (&c)[VEKTOROV] = s.c;
-    if constexpr (W == 1) {
-      const float b = prvky()[t];
-#pragma GCC unroll 32
-      for (std::uint32_t m = 0; m < VEKTOROV; m++) c[m] += nasobky[t][m] * b;
-    } else {
-      const V b = rozsirene<W>(prvky() + t * W);
-#pragma GCC unroll 32
-      for (std::uint32_t m = 0; m < VEKTOROV; m++) {
-        if constexpr (ROZSIRENE) {
-          c[m] += b * nasobky[t][m];
-        } else {
-          c[m] += b * x[t][m];
-        }
-      }
-    }
-  }
-  template <std::uint32_t T>
-  MATICE_VNORENE void pripocitajZRegistra(Sumy& s, const Sumy& posledny, const float (*x)[S20]) const {
-    constexpr std::uint32_t PRVOK = T * W;
-    const V b = rozsireneZRegistra<W, PRVOK % L>(posledny.c[PRVOK / L], std::make_index_sequence<L>{});
+  // Term t, b the group's column t in every W lanes.
+  MATICE_VNORENE void pripocitajStlpec(Sumy& s, const V& b, const float (*x)[S20], std::uint32_t t) const {
 #pragma GCC unroll 32
     for (std::uint32_t m = 0; m < VEKTOROV; m++) {
       if constexpr (ROZSIRENE) {
-        s.c[m] += b * nasobky[T][m];
+        s.c[m] += b * nasobky[t][m];
       } else {
-        s.c[m] += b * x[T][m];
+        s.c[m] += b * x[t][m];
       }
     }
+  }
+  // Term t with the group's column from the stored term.
+  MATICE_VNORENE void pripocitaj(Sumy& s, const float (*x)[S20], std::uint32_t t) const {
+    if constexpr (W == 1) {
+      const float b = prvky()[t];
+#pragma GCC unroll 32
+      for (std::uint32_t m = 0; m < VEKTOROV; m++) s.c[m] += nasobky[t][m] * b;
+    } else {
+      pripocitajStlpec(s, rozsirene<W>(prvky() + t * W), x, t);
+    }
+  }
+  // Term T with the group's column from the last term's sums in registers.
+  template <std::uint32_t T>
+  MATICE_VNORENE void pripocitajZRegistra(Sumy& s, const Sumy& posledny, const float (*x)[S20]) const {
+    constexpr std::uint32_t PRVOK = T * W;
+    pripocitajStlpec(s, rozsireneZRegistra<W, PRVOK % L>(posledny.c[PRVOK / L], std::make_index_sequence<L>{}), x,
+                     T);
   }
   MATICE_VNORENE void nahraj(Sumy& s) const {
 #pragma GCC unroll 32
