@@ -552,12 +552,15 @@ def main():
             "%s, sample, k = 3 (whole process)" % os.path.basename(program), t(start), t(run), run / start))
     k = 1000000
     plain = seconds(results["tesmira_sucin_20/obycajny"]) * (k - 1)
-    for count in (1, 2, None):
-        dense = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=count)
+    dense = {}
+    for count in [c for c in (1, 2, 4, 8) if c < len(allowed())] + [None]:
+        dense[count] = process_time(tesmira, {"MATICA.TXT": subor()}, b"%d\n" % k, repeat=3, cores=count)
         floor = step_floor_any(-(-20 // min(count or len(allowed()), 20))) * (k - 1)
         print("%-48s %12s %12s %7.1fx  %3.0f %% of the floor (%s)" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
-            "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain), t(dense),
-            plain / dense, 100 * floor / dense, t(floor).strip()))
+            "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain),
+            t(dense[count]), plain / dense[count], 100 * floor / dense[count], t(floor).strip()))
+    if 2 in dense and 4 in dense:
+        print("tesmira, dense, k = 10^6: four cores take %.2fx the time of two" % (dense[4] / dense[2]))
     estimate = longest_power(results, tesmira, bench)
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)

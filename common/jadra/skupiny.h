@@ -285,10 +285,11 @@ MATICE_VNORENE Kroky krokyPre(std::uint32_t riadky, std::index_sequence<I...>) {
   return TABULKA[riadky - 1];
 }
 
-// The steps of sablony::kroky20 for a block of 1 to 20 rows.
+// The steps of sablony::kroky20 for a block of 1 to 20 rows (a block of none has nothing to step).
 MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                      const float (*kontrolny)[S20], std::uint32_t riadky, std::uint32_t n,
                                      std::uint32_t krokov) {
+  if (riadky == 0) return krokov;
   return krokyPre(riadky, std::make_index_sequence<S20>{})(p, q, x, kontrolny, n, krokov);
 }
 
