@@ -50,12 +50,12 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
               "the estimate of memory counts every work matrix of a block");
 
 // The k-th power (k >= 1) of the n x n matrix whose rows x points to, `dlzkaRiadka` elements a
-// row, into y's rows, in the blocks of `rozdelenie`. `kroky(kernely, P, V, K, riadkov, pocet)` takes the term in *P up to
-// `pocet` steps on with a candidate's kernels, for work matrices of `riadkov` rows, as
-// postupnost::clen asks, and `skus(kernely, p, riadkov)` runs what a trial of a candidate times
-// (planovac.h) on the block's work matrices p, keeping x_1 in p.bezny: long work first plans its kernel on the blocks' own rows, then
-// each block looks its kernels up once. Every work matrix is made before any thread starts, so
-// the threads only compute.
+// row, into y's rows, in the blocks of `rozdelenie`. `kroky(kernely, P, V, K, riadkov, pocet)`
+// takes the term in *P up to `pocet` steps on with a candidate's kernels, for work matrices of
+// `riadkov` rows, as postupnost::clen asks, and `skus(kernely, p, riadkov)` runs what a trial of
+// a candidate times (planovac.h) on the block's work matrices p, keeping x_1 in p.bezny: long
+// work first plans its kernel on the blocks' own rows, then each block looks its kernels up once.
+// Every work matrix is made before any thread starts, so the threads only compute.
 template <class Prvok, class Kroky, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
                const vlakna::Rozdelenie& rozdelenie, planovac::Praca praca, Kroky kroky, Skus skus) {
