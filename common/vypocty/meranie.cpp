@@ -11,6 +11,10 @@ namespace {
 constexpr double DOSTATOCNE = 40e-6;
 constexpr std::uint32_t NAJVIAC_OPAKOVANI = std::uint32_t{1} << 20;
 constexpr int KOL = 3;
+// After the first round, a candidate this many times as slow as the fastest is not timed again:
+// no round of the others moves by that much, and the slowest candidates took most of a plan's
+// time (on AVX-512 the baseline's trials take three to four times the widest's).
+constexpr double VYRADENY = 2.0;
 
 double trvanie(Odkaz<void(std::size_t, std::uint32_t)> spusti, std::size_t i, std::uint32_t opakovani,
                Hodiny hodiny) {
@@ -27,12 +31,15 @@ double skutocne() {
 }
 
 void casy(std::size_t kandidatov, Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund, Hodiny hodiny) {
+  if (kandidatov == 0) return;
   std::uint32_t opakovani = 1;
   while (opakovani < NAJVIAC_OPAKOVANI && trvanie(spusti, 0, opakovani, hodiny) < DOSTATOCNE) opakovani *= 2;
   for (std::size_t i = 0; i < kandidatov; i++) sekund[i] = HUGE_VAL;
-  for (int kolo = 0; kolo < KOL; kolo++)
+  for (int kolo = 0; kolo < KOL; kolo++) {
+    const double hranica = VYRADENY * *std::min_element(sekund, sekund + kandidatov);
     for (std::size_t i = 0; i < kandidatov; i++)
-      sekund[i] = std::min(sekund[i], trvanie(spusti, i, opakovani, hodiny) / opakovani);
+      if (sekund[i] <= hranica) sekund[i] = std::min(sekund[i], trvanie(spusti, i, opakovani, hodiny) / opakovani);
+  }
 }
 
 std::size_t vyber(const double* sekund, std::size_t kandidatov) {

@@ -22,7 +22,8 @@ double skutocne();
 // `spusti(i, opakovani)` runs candidate i `opakovani` times over the same work; candidates come in
 // order of preference. The count is set so that candidate 0 takes about 40 microseconds;
 // each candidate is then timed in three rounds, in turn, and its best round counts (time given to
-// other processes only ever makes a round slower). Writes each candidate's seconds a repetition.
+// other processes only ever makes a round slower), except that one over twice as slow as the
+// fastest in the first round is not timed again. Writes each candidate's seconds a repetition.
 void casy(std::size_t kandidatov, Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund,
           Hodiny hodiny = skutocne);
 

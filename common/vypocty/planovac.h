@@ -41,8 +41,9 @@ struct Casovanie {
 // candidate is what a test chose; the preferred one (jadra::predvoleny) for short work (below the
 // threads' threshold), where only one candidate is supported, or where the run has planned this
 // class already; otherwise what the blocks time now, every block's thread at once: the fastest
-// over all the blocks, the preferred within meranie::REZERVA of it (three rounds of every
-// candidate, each a few tens of microseconds, after all the threads have started).
+// over all the blocks, the preferred within meranie::REZERVA of it (three rounds of the
+// candidates, each a few tens of microseconds, after all the threads have started; one twice as
+// slow as the fastest drops out after the first).
 class Plan {
  public:
   Plan(Praca praca, const vlakna::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie = {});

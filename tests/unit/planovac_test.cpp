@@ -40,25 +40,37 @@ void pracuj(int jednotiek) { falosnyCas += jednotiek * 1e-6; }
 // Waits that only a stuck run reaches: every block sees every other one.
 const vypocty::planovac::Casovanie BEZ_LIMITU{falosneHodiny, std::chrono::minutes(10)};
 
-TEST(Meranie, TimesEveryCandidateOnTheCountThatTheFirstSets) {
-  const int PRACA[] = {12, 12, 1, 12};  // units of work per repetition
-  std::vector<std::pair<std::size_t, std::uint32_t>> behy;
-  double sekund[4];
-  meranie::casy(
-      4,
-      [&](std::size_t i, std::uint32_t opakovani) {
-        behy.emplace_back(i, opakovani);
-        for (std::uint32_t r = 0; r < opakovani; r++) pracuj(PRACA[i]);
-      },
-      sekund, falosneHodiny);
-  EXPECT_EQ(meranie::vyber(sekund, 4), 2u);
-  for (std::size_t i = 0; i < 4; i++) EXPECT_NEAR(sekund[i], PRACA[i] * 1e-6, 1e-15) << i;  // per repetition
-  // Candidate 0 sets the count, doubling it until 40 us (12, 24, 48); then three rounds of every
-  // candidate with that count.
-  std::vector<std::pair<std::size_t, std::uint32_t>> ocakavane = {{0, 1}, {0, 2}, {0, 4}};
-  for (int kolo = 0; kolo < 3; kolo++)
-    for (std::size_t i = 0; i < 4; i++) ocakavane.emplace_back(i, 4);
-  EXPECT_EQ(behy, ocakavane);
+// Candidate 0 sets the count, doubling it until 40 us (12, 24, 48 units); every candidate is
+// timed on that count, and again in two more rounds unless it took over twice the fastest's time.
+TEST(Meranie, TimesAgainOnlyTheCandidatesWithinTwiceTheFastest) {
+  struct Pripad {
+    std::vector<int> praca;             // units of work per repetition
+    std::vector<std::size_t> znova;  // timed in the second and third rounds
+  };
+  const Pripad pripady[] = {
+      {{12, 12, 1, 12}, {2}},         // the fastest alone
+      {{12, 7, 13, 15}, {0, 1, 2}},   // within twice 7, and past it
+      {{12, 12, 12}, {0, 1, 2}},      // a tie
+      {{12, 30, 25, 7}, {0, 3}},      // the fastest last
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(::testing::PrintToString(p.praca));
+    std::vector<std::pair<std::size_t, std::uint32_t>> behy;
+    std::vector<double> sekund(p.praca.size());
+    meranie::casy(
+        p.praca.size(),
+        [&](std::size_t i, std::uint32_t opakovani) {
+          behy.emplace_back(i, opakovani);
+          for (std::uint32_t r = 0; r < opakovani; r++) pracuj(p.praca[i]);
+        },
+        sekund.data(), falosneHodiny);
+    for (std::size_t i = 0; i < p.praca.size(); i++) EXPECT_NEAR(sekund[i], p.praca[i] * 1e-6, 1e-15) << i;
+    std::vector<std::pair<std::size_t, std::uint32_t>> ocakavane = {{0, 1}, {0, 2}, {0, 4}};
+    for (std::size_t i = 0; i < p.praca.size(); i++) ocakavane.emplace_back(i, 4);
+    for (int kolo = 1; kolo < 3; kolo++)
+      for (std::size_t i : p.znova) ocakavane.emplace_back(i, 4);
+    EXPECT_EQ(behy, ocakavane);
+  }
 }
 
 // A near tie goes to the preferred (earlier) candidate every time; a clear lead does not.
