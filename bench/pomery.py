@@ -164,20 +164,21 @@ def cpuinfo():
 
 def widths(results, cycle):
     """For each width the processor runs: the seconds a multiply-add pair takes at the pipes' rate
-    (the slowest of multiplies alone, adds alone and the two mixed), of one dependent add, and of a
+    (the slowest of multiplies alone, adds alone and the two mixed), of one dependent add, of a
     step's start (the last step's element broadcast and multiplied: from a register, and from the
-    stored row)."""
+    stored row), and of a vector load at the rate the loads reach."""
     limits = {}
     for width in CANDIDATES:
         if "strop/%s/pary" % width not in results:
             continue
-        mul, add, pair, latency, from_register, from_memory = (
+        mul, add, pair, latency, from_register, from_memory, load = (
             results["strop/%s/%s" % (width, kind)]["cas"]
-            for kind in ("nasobenia", "scitania", "pary", "oneskorenie", "zaciatok_z_registra", "zaciatok_z_pamate"))
-        limits[width] = (max(mul, add, pair), latency, from_register, from_memory)
-        print("%-7s a cycle: %.2f multiplies, %.2f adds, %.2f multiply-add pairs; an add's latency %.2f cycles; "
-              "a step's start %.1f cycles from a register, %.1f from the stored row" % (
-                  width, cycle / mul, cycle / add, cycle / pair, latency / cycle, from_register / cycle,
+            for kind in ("nasobenia", "scitania", "pary", "oneskorenie", "zaciatok_z_registra", "zaciatok_z_pamate",
+                         "nacitania"))
+        limits[width] = (max(mul, add, pair), latency, from_register, from_memory, load)
+        print("%-7s a cycle: %.2f multiplies, %.2f adds, %.2f multiply-add pairs, %.2f vector loads; an add's latency "
+              "%.2f cycles; a step's start %.1f cycles from a register, %.1f from the stored row" % (
+                  width, cycle / mul, cycle / add, cycle / pair, cycle / load, latency / cycle, from_register / cycle,
                   from_memory / cycle))
     return limits
 
@@ -313,17 +314,31 @@ def fused_limit(results, n, cores):
 def step_floor(limits, width, rows, pair=None, loop=True):
     """A step of `rows` rows in `width`: a row's chain as the kernel runs it (the first term's
     element from the registers in a candidate's own loop, which the fastest takes for every block,
-    and from the stored row in a step called alone; multiplied, then the 20 dependent adds), or the
+    and from the stored row in a step called alone; multiplied, then the 20 dependent adds), the
     pipes' multiply-add pairs with every lane counted, 20 x 20 a row over the width's lanes (at
-    `pair` seconds each where given: the rate with every core busy), whichever takes longer."""
-    own_pair, latency, from_register, from_memory = limits[width]
+    `pair` seconds each where given: the rate with every core busy), or the loads of the
+    candidate's own loop where the bench knows them, whichever takes longest."""
+    own_pair, latency, from_register, from_memory, load = limits[width]
     in_registers = loop
     start = from_register if in_registers else from_memory
-    chain = start + 20 * latency
-    pipes = rows * 20 * 20 / CANDIDATES[width] * (pair or own_pair)
-    if chain >= pipes:
-        return ("chain from the %s" % ("registers" if in_registers else "stored row"), chain)
-    return ("pipes", pipes)
+    floors = [("chain from the %s" % ("registers" if in_registers else "stored row"), start + 20 * latency),
+              ("pipes", rows * 20 * 20 / CANDIDATES[width] * (pair or own_pair))]
+    loads = loop_loads(width, rows) if loop else None
+    if loads:
+        floors.append(("loads", loads * load))
+    return max(floors, key=lambda f: f[1])
+
+
+def loop_loads(width, rows):
+    """The vector loads of a step in the loop of plne512 (its groups of 16, 8, 4, 2 and 1 rows, the
+    binary digits of `rows`), the one layout whose loads the bench counts: a group of W rows takes
+    ceil(20 W / 16) vectors, and each term loads x's table vector for each of them and the group's
+    column of the last term once, except the first four terms, whose column is in the registers
+    (20 x 20 columns and terms). None for the other candidates."""
+    if width != "plne512":
+        return None
+    groups = [w for w in (16, 8, 4, 2, 1) if rows & w]
+    return sum(20 * -(-20 * w // 16) + (20 - 4) for w in groups)
 
 
 def variant_steps(results, prefix):
@@ -560,7 +575,11 @@ def main():
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain),
             t(dense[count]), plain / dense[count], 100 * floor / dense[count], t(floor).strip()))
     if 2 in dense and 4 in dense:
-        print("tesmira, dense, k = 10^6: four cores take %.2fx the time of two" % (dense[4] / dense[2]))
+        widest = widest_of(LIMITS)
+        print("tesmira, dense, k = 10^6: four cores take %.2fx the time of two (the floors of their steps, "
+              "5 and 10 rows, in the loop of %s: %.2fx)" % (dense[4] / dense[2], widest,
+                                                            step_floor(LIMITS, widest, 5)[1] /
+                                                            step_floor(LIMITS, widest, 10)[1]))
     estimate = longest_power(results, tesmira, bench)
     if "--longest" in sys.argv:
         measured_longest(tesmira, estimate)

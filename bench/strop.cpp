@@ -9,6 +9,7 @@ namespace {
 
 constexpr int OPAKOVANI = 100;
 constexpr int RETAZI = 7;  // the independent chains of strop_sirky.cpp
+constexpr int NACITANI = 8;  // and its loads a loop
 // The chain of dependent adds starts afresh at every call: in a chain of 100 the processor ran the
 // next call's adds beside the last of this one's, and Zen 3's add read 2.0 cycles for its 3. Over
 // 10^5 adds that overlap is lost.
@@ -24,6 +25,7 @@ struct Sirka {
   Slucka oneskorenie;
   Slucka zaciatokZRegistra;
   Slucka zaciatokZPamate;
+  Slucka nacitania;
 };
 
 }  // namespace
@@ -31,7 +33,7 @@ struct Sirka {
 #define MATICE_KANDIDAT(meno, bajtov, podpora)                           \
   namespace strop::meno {                                               \
   void nasobenia(long), scitania(long), pary(long), oneskorenie(long), zaciatokZRegistra(long),  \
-      zaciatokZPamate(long);                                                                   \
+      zaciatokZPamate(long), nacitania(long);                                                  \
   }
 #include "kandidati.inc"
 #undef MATICE_KANDIDAT
@@ -45,7 +47,8 @@ namespace {
         strop::meno::pary,                                     \
         strop::meno::oneskorenie,                              \
         strop::meno::zaciatokZRegistra,                        \
-        strop::meno::zaciatokZPamate},
+        strop::meno::zaciatokZPamate,                          \
+        strop::meno::nacitania},
 const Sirka SIRKY[] = {
 #include "kandidati.inc"
 };
@@ -102,6 +105,7 @@ void registruj() {
     benchmark::RegisterBenchmark((meno + "/nasobenia").c_str(), rychlost, s.nasobenia, RETAZI, OPAKOVANI);
     benchmark::RegisterBenchmark((meno + "/scitania").c_str(), rychlost, s.scitania, RETAZI, OPAKOVANI);
     benchmark::RegisterBenchmark((meno + "/pary").c_str(), rychlost, s.pary, RETAZI, OPAKOVANI);
+    benchmark::RegisterBenchmark((meno + "/nacitania").c_str(), rychlost, s.nacitania, NACITANI, OPAKOVANI);
     benchmark::RegisterBenchmark((meno + "/oneskorenie").c_str(), rychlost, s.oneskorenie, 1, OPAKOVANI_RETAZE);
     benchmark::RegisterBenchmark((meno + "/zaciatok_z_registra").c_str(), rychlost, s.zaciatokZRegistra, 1,
                                  OPAKOVANI_RETAZE);

@@ -10,6 +10,7 @@ namespace {
 typedef float V __attribute__((vector_size(MATICE_BAJTOV)));
 
 constexpr int RETAZI = 7;  // independent chains: at least latency x pipes of each kind, in 14 registers
+constexpr int NACITANI = 8;
 
 enum class Druh { nasobenia, scitania, pary };
 
@@ -79,6 +80,23 @@ void zaciatokZPamate(long opakovani) {
     asm volatile("" : : "r"(riadok) : "memory");
     v = jedna * riadok[1];
     asm volatile("" : "+x"(v));
+  }
+}
+
+// NACITANI independent vector loads from the first-level cache, `opakovani` times: the rate at
+// which the kernels' operands arrive (a row of the right matrix, a broadcast element, a table's
+// vector are each one load), which bounds a kernel that loads as many vectors as it multiplies.
+// An even count: seven loads a loop read an eighth fewer a cycle than eight.
+void nacitania(long opakovani) {
+  typedef float Riadok __attribute__((vector_size(MATICE_BAJTOV), aligned(4), may_alias));
+  constexpr int L = MATICE_BAJTOV / sizeof(float);
+  alignas(64) float pamat[NACITANI * L] = {};  // no load crosses a cache line
+  const float* p = pamat;
+  for (long r = 0; r < opakovani; r++) {
+    asm volatile("" : "+r"(p));  // the loads cannot leave the loop
+    const auto v = [p](int i) { return V(*reinterpret_cast<const Riadok*>(p + i * L)); };
+    const V v0 = v(0), v1 = v(1), v2 = v(2), v3 = v(3), v4 = v(4), v5 = v(5), v6 = v(6), v7 = v(7);
+    asm volatile("" : : "x"(v0), "x"(v1), "x"(v2), "x"(v3), "x"(v4), "x"(v5), "x"(v6), "x"(v7));
   }
 }
 
