@@ -2,8 +2,9 @@
 """Runs the benchmarks and prints each figure as a ratio against the straightforward reference
 measured in the same run, the tesmira product against the plain fixed-size loop, every product
 against the machine's measured limit and every step of a power against its floor; then times both
-programs as whole processes on one core, two, four, eight and all (taskset). Usage: pomery.py bin-folder [--longest]; with --longest it also
-runs the longest power twice beside its estimates (about three minutes on 15 cores)."""
+programs as whole processes on one core, two, four, eight and all (taskset). Usage: pomery.py
+bin-folder [--longest]; with --longest it also runs the longest power twice beside its estimates
+(about three minutes on 15 cores)."""
 import json
 import os
 import random

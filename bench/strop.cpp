@@ -9,7 +9,7 @@ namespace {
 
 constexpr int OPAKOVANI = 100;
 constexpr int RETAZI = 7;  // the independent chains of strop_sirky.cpp
-constexpr int NACITANI = 8;  // and its loads a loop
+constexpr int NACITANI = 8;  // and its independent loads a loop
 // The chain of dependent adds starts afresh at every call: in a chain of 100 the processor ran the
 // next call's adds beside the last of this one's, and Zen 3's add read 2.0 cycles for its 3. Over
 // 10^5 adds that overlap is lost.

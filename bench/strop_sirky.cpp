@@ -10,7 +10,7 @@ namespace {
 typedef float V __attribute__((vector_size(MATICE_BAJTOV)));
 
 constexpr int RETAZI = 7;  // independent chains: at least latency x pipes of each kind, in 14 registers
-constexpr int NACITANI = 8;
+constexpr int NACITANI = 8;  // independent loads a loop
 
 enum class Druh { nasobenia, scitania, pary };
 
@@ -86,7 +86,6 @@ void zaciatokZPamate(long opakovani) {
 // NACITANI independent vector loads from the first-level cache, `opakovani` times: the rate at
 // which the kernels' operands arrive (a row of the right matrix, a broadcast element, a table's
 // vector are each one load), which bounds a kernel that loads as many vectors as it multiplies.
-// An even count: seven loads a loop read an eighth fewer a cycle than eight.
 void nacitania(long opakovani) {
   typedef float Riadok __attribute__((vector_size(MATICE_BAJTOV), aligned(4), may_alias));
   constexpr int L = MATICE_BAJTOV / sizeof(float);

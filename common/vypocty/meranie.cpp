@@ -13,7 +13,7 @@ constexpr std::uint32_t NAJVIAC_OPAKOVANI = std::uint32_t{1} << 20;
 constexpr int KOL = 3;
 // After the first round, a candidate this many times as slow as the fastest is not timed again:
 // no round of the others moves by that much, and the slowest candidates took most of a plan's
-// time (on AVX-512 the baseline's trials take three to four times the widest's).
+// time (with AVX-512, the baseline's trial of a 5-row step takes 3.7 times the widest's).
 constexpr double VYRADENY = 2.0;
 
 double trvanie(Odkaz<void(std::size_t, std::uint32_t)> spusti, std::size_t i, std::uint32_t opakovani,
