@@ -258,6 +258,7 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
     }
   }
   const double* riadok = b.prvky;
+#pragma GCC unroll 4
   for (std::uint32_t k = k0; k < k1; k++, riadok += jadra::Zbalena::PANEL) {
     Vec b0;
     Vec b1;

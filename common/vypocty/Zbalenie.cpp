@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "vlakna/nasycene.h"
 
@@ -32,12 +33,14 @@ Zbalenie::Zbalenie(const double* const* b_, std::uint32_t vnutorny, std::uint32_
 
 Zbalenie::Stlpce Zbalenie::skupina(std::uint32_t g) {
   Skupina& skupina = skupiny[g];
-  if (!skupina.zbalena.load(std::memory_order_acquire)) {
-    const std::lock_guard<std::mutex> zamok(skupina.zamok);
-    if (!skupina.zbalena.load(std::memory_order_relaxed)) {
-      zbal(g);
-      skupina.zbalena.store(true, std::memory_order_release);
+  if (skupina.zbalenych.load(std::memory_order_acquire) < casti()) {
+    for (std::uint32_t u; (u = skupina.dalsia.fetch_add(1, std::memory_order_relaxed)) < casti();) {
+      const std::uint32_t od = u * RIADKOV_CASTI;
+      zbal(g, od, od + std::min(RIADKOV_CASTI, z.vnutorny - od));
+      skupina.zbalenych.fetch_add(1, std::memory_order_release);
     }
+    // Another thread's part takes about as long as this thread's: a short wait.
+    while (skupina.zbalenych.load(std::memory_order_acquire) < casti()) std::this_thread::yield();
   }
   const std::uint32_t od = g * panelovSkupiny * Zbalena::PANEL;
   return {od, std::min(z.stlpce, od + panelovSkupiny * Zbalena::PANEL)};
@@ -47,16 +50,17 @@ std::uint32_t Zbalenie::zaciatok() {
   return pocetSkupin == 0 ? 0 : dalsi.fetch_add(1, std::memory_order_relaxed) % pocetSkupin;
 }
 
-// Row by row of b, each row's part of the group a contiguous read: whole panels in copies of a
-// constant size, and the last one zeroed whole and then copied, one call a row (a copy and a fill
-// of variable sizes, two calls, took as long as the product of 20 x 20 itself).
-void Zbalenie::zbal(std::uint32_t g) {
+// Rows [od, po) of group g, row by row of b, each row's part of the group a contiguous read: whole
+// panels in copies of a constant size, and the last one zeroed whole and then copied, one call a
+// row (a copy and a fill of variable sizes, two calls, took as long as the product of 20 x 20
+// itself).
+void Zbalenie::zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po) {
   constexpr std::uint32_t PANEL = Zbalena::PANEL;
   const std::uint32_t prvy = g * panelovSkupiny;
   const std::uint32_t posledny = std::min(Zbalena::panelov(z.stlpce), prvy + panelovSkupiny);
   const std::uint32_t celych = std::min(posledny, z.stlpce / PANEL);
   const std::size_t medziPanelmi = std::size_t{z.vnutorny} * PANEL;
-  for (std::uint32_t k = 0; k < z.vnutorny; k++) {
+  for (std::uint32_t k = od; k < po; k++) {
     double* riadok = prvky + (std::size_t{prvy} * z.vnutorny + k) * PANEL;
     for (std::uint32_t p = prvy; p < celych; p++, riadok += medziPanelmi)
       std::memcpy(riadok, b[k] + p * PANEL, PANEL * sizeof(double));

@@ -1,14 +1,13 @@
 // The right operand of a product, or the matrix of a power, packed for the kernels (jadra/Zbalena.h)
 // once for all the threads and all the steps that read it. It is packed in groups of panels, each
-// by the first thread that needs it while the others pack or use other groups: no thread waits for
-// the whole copy, and none makes a copy of its own (fifteen copies of one operand took as long as
-// the product on fifteen threads).
+// when a thread first needs it, by every thread that needs it then, a part of its rows each: no
+// thread waits for the whole copy, and none makes a copy of its own (fifteen copies of one operand
+// took as long as the product on fifteen threads).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 #include "jadra/Zbalena.h"
 #include "sklad.h"
@@ -30,8 +29,8 @@ class Zbalenie {
   const jadra::Zbalena& zbalena() const { return z; }
   std::uint32_t skupin() const { return pocetSkupin; }
 
-  // Group g's columns, packed: by this thread where no other has begun it, or once the one that
-  // did is done.
+  // Group g's columns, packed: this thread packs the group's parts that no other has begun, and
+  // waits for the others' to be done.
   Stlpce skupina(std::uint32_t g);
 
   // A group to begin with, another one at every call: threads that begin together pack different
@@ -44,15 +43,19 @@ class Zbalenie {
   static std::uint64_t bajtySkladu(std::uint32_t vnutorny, std::uint32_t stlpce);
 
  private:
-  void zbal(std::uint32_t g);
+  void zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po);
 
-  // A group packed or not; its lock is held by the thread that packs it. (std::call_once asked
-  // the system to wake its waiters after every group, waiting or not: a system call, as long as a
-  // product of 20 x 20.)
+  // A group's parts of RIADKOV_CASTI rows: the next one to begin and how many are packed. The
+  // threads that begin a large product together all ask for its first group; one thread packing
+  // it while fourteen waited cost n = 3000 on 15 cores 2 ms of its 42. (std::call_once, and a
+  // lock with a condition, asked the system to wake waiters after every group, waiting or not: a
+  // system call, as long as a product of 20 x 20.)
   struct Skupina {
-    std::mutex zamok;
-    std::atomic<bool> zbalena{false};
+    std::atomic<std::uint32_t> dalsia{0};
+    std::atomic<std::uint32_t> zbalenych{0};
   };
+  static constexpr std::uint32_t RIADKOV_CASTI = 256;
+  std::uint32_t casti() const { return z.vnutorny / RIADKOV_CASTI + (z.vnutorny % RIADKOV_CASTI != 0); }
 
   const double* const* b;
   std::uint32_t panelovSkupiny;

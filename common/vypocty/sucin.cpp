@@ -30,6 +30,30 @@ Bloky blokyRiadkov(std::uint32_t r) {
 // then an eighth of a thread's share.
 constexpr std::uint32_t CASTI_NA_VLAKNO = 8;
 
+// The order in which the threads take the parts: by the rows' blocks, each block's groups side by
+// side, or by groups, each group's blocks side by side, whichever reads less from memory. By
+// blocks, the threads share a block of the left operand and read all of the packed one for every
+// block; by groups, they share a group of the packed one and read all of the left operand for
+// every group. (n = 3000 on 15 cores: by groups 39 ms against 41-42 ms; n = 300 on 8: by blocks
+// 174 us against 196 us.)
+struct Poradie {
+  std::uint32_t blokov;
+  std::uint32_t skupin;
+  bool poSkupinach;
+
+  Poradie(const Bloky& riadky, std::uint32_t skupin_, std::uint32_t r, std::uint32_t v, std::uint32_t s)
+      : blokov(riadky.pocet), skupin(skupin_) {
+    const double lavy = static_cast<double>(r) * v;
+    const double pravy = static_cast<double>(v) * s;
+    poSkupinach = skupin * lavy + pravy < blokov * pravy + lavy;
+  }
+  std::size_t casti() const { return std::size_t{blokov} * skupin; }
+  std::uint32_t blok(std::size_t u) const { return static_cast<std::uint32_t>(poSkupinach ? u % blokov : u / skupin); }
+  std::uint32_t skupina(std::size_t u) const {
+    return static_cast<std::uint32_t>(poSkupinach ? u / blokov : u % skupin);
+  }
+};
+
 }  // namespace
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
@@ -40,18 +64,16 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
   const Bloky riadky = blokyRiadkov(r);
   const auto vlakien = static_cast<std::uint32_t>(bloky.size());
   Zbalenie zbalenie(b, v, s, panelovSkupiny(s, (CASTI_NA_VLAKNO * vlakien + riadky.pocet - 1) / riadky.pocet));
-  const std::size_t casti = std::size_t{riadky.pocet} * zbalenie.skupin();
+  const Poradie poradie(riadky, zbalenie.skupin(), r, v, s);
   std::atomic<std::size_t> dalsia{0};
   planovac::Plan plan(planovac::Praca::sucin, rozdelenie, s);
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
     const vlakna::Blok& blok = bloky[t];
     const jadra::Sada& kernely =
         plan.kernely([&](const jadra::Sada& sada) { planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet); });
-    // Parts in the order of the rows' blocks, each block's groups side by side: the threads that
-    // begin together pack different groups.
-    for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < casti;) {
-      const auto i = static_cast<std::uint32_t>(u / zbalenie.skupin()) * riadky.vyska;
-      const Zbalenie::Stlpce stlpce = zbalenie.skupina(static_cast<std::uint32_t>(u % zbalenie.skupin()));
+    for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < poradie.casti();) {
+      const std::uint32_t i = poradie.blok(u) * riadky.vyska;
+      const Zbalenie::Stlpce stlpce = zbalenie.skupina(poradie.skupina(u));
       kernely.sucin(a + i, zbalenie.zbalena(), c + i, std::min(riadky.vyska, r - i), v, stlpce.od, stlpce.po);
     }
   });

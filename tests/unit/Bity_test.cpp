@@ -197,6 +197,9 @@ struct Korvalo {
       constexpr std::uint32_t SKUPINA = vypocty::NAJVIAC_PANELOV * jadra::Zbalena::PANEL;
       tabulka(vlakien, {5u, RIADKOV + 1, 2 * RIADKOV + 2}, {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1},
               {3u, 17u, SIRSIE, SIRSIE + 1, SKUPINA + 1});
+      // Blocks of rows many and groups wide enough for the threads to take the parts group by group
+      // (on one, two and three threads), each group's blocks side by side.
+      tabulka(vlakien, {5 * RIADKOV}, {7u}, {5 * SKUPINA});
     }
   }
 
