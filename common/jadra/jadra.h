@@ -36,11 +36,13 @@ constexpr std::uint32_t VNUTORNY_BLOK_KOMPLEXNY = 128;
 // Rows [0, riadky) and columns [od, po) of c = a * b for doubles, a by its row pointers and b
 // packed (Zbalena.h), each sum over b's first `vnutorny` rows; `od` starts a packed panel. A
 // candidate's `sucin`, in view of the tests that cross each of its edges: the inner dimension in
-// parts of VNUTORNY_BLOK, and from STLPCOV_PRE_AVX512 columns of b on panels of 16 doubles where
-// AVX-512 is chosen (fewer columns in panels of 8). The callers give it blocks of about
-// RIADKOV_BLOKU rows: their part of a, 128 rows of 256 doubles, is 256 KB, half the smallest
-// second-level cache of the processors it runs on.
+// parts of VNUTORNY_BLOK, and from STLPCOV_PRE_AVX512 columns of b on panels of 32 doubles where
+// AVX-512 is chosen (fewer columns in panels of 8), which take it in parts of VNUTORNY_BLOK_SIROKY
+// (two packed panels' part is then 32 KB, as one panel's of 256 terms). The callers give it blocks
+// of about RIADKOV_BLOKU rows: their part of a, 128 rows of 256 doubles, is 256 KB, half the
+// smallest second-level cache of the processors it runs on.
 constexpr std::uint32_t VNUTORNY_BLOK = 256;
+constexpr std::uint32_t VNUTORNY_BLOK_SIROKY = VNUTORNY_BLOK / 2;
 constexpr std::uint32_t RIADKOV_BLOKU = 128;
 constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
 

@@ -199,47 +199,50 @@ MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const flo
 // ---- rows of doubles, by row pointers, times a packed right operand ----------------------------
 
 // The product in parts: the inner dimension in parts of VNUTORNY taken in ascending order and the
-// columns in panels of two vectors, each a part of a packed panel (Zbalena.h) that stays in the
-// first-level cache while the rows run past it; the caller gives rows few enough for their part of
-// the left operand to stay in the second-level cache. A tile of VYSKA rows of a panel keeps its
-// 2 VYSKA sums in registers (the rest in tiles of 4, 2 and 1); between the parts of the inner
-// dimension a sum waits in the result, a double stored and loaded unchanged.
-template <class Vec>
+// columns in panels of VEKTOROV vectors, each a part of one or two packed panels (Zbalena.h) that
+// stays in the first-level cache while the rows run past it; the caller gives rows few enough for
+// their part of the left operand to stay in the second-level cache. A tile of VYSKA rows of a
+// panel keeps its VEKTOROV VYSKA sums in registers (the rest in tiles of 4, 2 and 1); between the
+// parts of the inner dimension a sum waits in the result, a double stored and loaded unchanged.
+template <class Vec, std::uint32_t VEKTOROV_ = 2>
 struct Panel {
+  static constexpr std::uint32_t VEKTOROV = VEKTOROV_;
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
-  static constexpr std::uint32_t SIRKA = 2 * PRUHY;
-  static_assert(jadra::Zbalena::PANEL % SIRKA == 0, "a packed panel holds whole panels of the kernel");
-  const double* prvky;     // its row k0 of the part, the next ones Zbalena::PANEL doubles apart
-  std::uint32_t j;         // its first column
-  std::uint32_t platnych;  // columns of the result in it: SIRKA, or fewer in the last panel
+  static constexpr std::uint32_t SIRKA = VEKTOROV * PRUHY;
+  // Vectors of a packed panel's row, and packed panels under one panel of the kernel.
+  static constexpr std::uint32_t V_ZBALENOM = jadra::Zbalena::PANEL / PRUHY;
+  static constexpr std::uint32_t ZBALENYCH = VEKTOROV < V_ZBALENOM ? 1 : VEKTOROV / V_ZBALENOM;
+  static_assert(jadra::Zbalena::PANEL % SIRKA == 0 || SIRKA % jadra::Zbalena::PANEL == 0,
+                "a panel of the kernel is a part of a packed panel or whole ones");
+  const double* prvky;       // its row k0 of the part, the next ones Zbalena::PANEL doubles apart
+  std::size_t medziPanelmi;  // doubles from one packed panel to the next
+  std::uint32_t j;           // its first column
+  std::uint32_t platnych;    // columns of the result in it: SIRKA, or fewer in the last panel
 };
 
 // The sums of one row of a tile, from the result or into it; the last panel goes through a
 // buffer as wide as the panel, since the result has fewer columns there.
-template <class Vec>
-MATICE_VNORENE void nahrajSumy(Vec (&s)[2], const double* riadok, std::uint32_t platnych) {
+template <class Vec, std::uint32_t VEKTOROV>
+MATICE_VNORENE void nahrajSumy(Vec (&s)[VEKTOROV], const double* riadok, std::uint32_t platnych) {
   constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
-  double sirsi[2 * PRUHY] = {};
+  double sirsi[VEKTOROV * PRUHY] = {};
   const double* z = riadok;
-  if (platnych < 2 * PRUHY) {
+  if (platnych < VEKTOROV * PRUHY) {
     std::memcpy(sirsi, riadok, platnych * sizeof(double));
     z = sirsi;
   }
-  nahraj(s[0], z);
-  nahraj(s[1], z + PRUHY);
+  for (std::uint32_t q = 0; q < VEKTOROV; q++) nahraj(s[q], z + q * PRUHY);
 }
 
-template <class Vec>
-MATICE_VNORENE void ulozSumy(double* riadok, const Vec (&s)[2], std::uint32_t platnych) {
+template <class Vec, std::uint32_t VEKTOROV>
+MATICE_VNORENE void ulozSumy(double* riadok, const Vec (&s)[VEKTOROV], std::uint32_t platnych) {
   constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
-  if (platnych == 2 * PRUHY) {
-    uloz(riadok, s[0]);
-    uloz(riadok + PRUHY, s[1]);
+  if (platnych == VEKTOROV * PRUHY) {
+    for (std::uint32_t q = 0; q < VEKTOROV; q++) uloz(riadok + q * PRUHY, s[q]);
     return;
   }
-  double sirsi[2 * PRUHY];
-  uloz(sirsi, s[0]);
-  uloz(sirsi + PRUHY, s[1]);
+  double sirsi[VEKTOROV * PRUHY];
+  for (std::uint32_t q = 0; q < VEKTOROV; q++) uloz(sirsi + q * PRUHY, s[q]);
   std::memcpy(riadok, sirsi, platnych * sizeof(double));
 }
 
@@ -247,29 +250,27 @@ MATICE_VNORENE void ulozSumy(double* riadok, const Vec (&s)[2], std::uint32_t pl
 template <class Vec, std::uint32_t VYSKA, class P>
 MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* v, std::uint32_t i, std::uint32_t k0,
                              std::uint32_t k1) {
-  constexpr std::uint32_t PRUHY = P::PRUHY;
-  Vec s[VYSKA][2];
+  constexpr std::uint32_t VEKTOROV = P::VEKTOROV;
+  constexpr std::uint32_t V_ZBALENOM = P::V_ZBALENOM;
+  Vec s[VYSKA][VEKTOROV];
   for (std::uint32_t r = 0; r < VYSKA; r++) {
     if (k0 == 0) {
-      s[r][0] = Vec{};
-      s[r][1] = Vec{};
+      for (Vec& x : s[r]) x = Vec{};
     } else {
       nahrajSumy(s[r], v[i + r] + b.j, b.platnych);
     }
   }
-  const double* riadok = b.prvky;
+  const double* riadky[P::ZBALENYCH];
+  for (std::uint32_t z = 0; z < P::ZBALENYCH; z++) riadky[z] = b.prvky + z * b.medziPanelmi;
 #pragma GCC unroll 4
-  for (std::uint32_t k = k0; k < k1; k++, riadok += jadra::Zbalena::PANEL) {
-    Vec b0;
-    Vec b1;
-    nahraj(b0, riadok);
-    nahraj(b1, riadok + PRUHY);
+  for (std::uint32_t k = k0; k < k1; k++) {
+    Vec bk[VEKTOROV];
+    for (std::uint32_t q = 0; q < VEKTOROV; q++) nahraj(bk[q], riadky[q / V_ZBALENOM] + q % V_ZBALENOM * P::PRUHY);
+    for (const double*& r : riadky) r += jadra::Zbalena::PANEL;
     // A vector times an element read from memory: one broadcast load, where a vector built from
     // the element took a shuffle more on the arithmetic's pipes.
-    for (std::uint32_t r = 0; r < VYSKA; r++) {
-      s[r][0] += b0 * l[i + r][k];
-      s[r][1] += b1 * l[i + r][k];
-    }
+    for (std::uint32_t r = 0; r < VYSKA; r++)
+      for (std::uint32_t q = 0; q < VEKTOROV; q++) s[r][q] += bk[q] * l[i + r][k];
   }
   for (std::uint32_t r = 0; r < VYSKA; r++) ulozSumy(v[i + r] + b.j, s[r], b.platnych);
 }
@@ -286,8 +287,9 @@ MATICE_VNORENE const double* riadokPanela(const jadra::Zbalena& p, std::uint32_t
 // arrive while the tile before runs (n = 1000 on one core 6 % faster, n = 300 the same).
 template <class P>
 MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, std::uint32_t po) {
+  constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
   for (std::uint32_t r = od; r < po; r++) {
-    __builtin_prefetch(v[r] + b.j, 1);
+    for (std::uint32_t q = 0; q + NA_RIADOK < b.platnych; q += NA_RIADOK) __builtin_prefetch(v[r] + b.j + q, 1);
     __builtin_prefetch(v[r] + b.j + b.platnych - 1, 1);
   }
 }
@@ -311,52 +313,70 @@ MATICE_VNORENE Nasledujuci nasledujuci(const jadra::Zbalena& p, std::uint32_t j,
 // a few rows a tile: a panel's part of a large operand (n = 3000) otherwise comes from memory as
 // its first tile reads it, and the hardware's prefetch stops at every page (one thread 9 %
 // faster there).
-template <std::uint32_t SIRKA>
-MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::uint32_t od, std::uint32_t po) {
+template <class P>
+MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::size_t medziPanelmi, std::uint32_t od,
+                                     std::uint32_t po) {
   constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
-  for (std::uint32_t k = od; k < po; k++) {
-    const double* riadok = n.prvky + std::size_t{k} * jadra::Zbalena::PANEL;
-    for (std::uint32_t q = 0; q < SIRKA; q += NA_RIADOK) __builtin_prefetch(riadok + q, 0, 2);
+  constexpr std::uint32_t V_RIADKU = najmenej(P::SIRKA, jadra::Zbalena::PANEL);
+  for (std::uint32_t k = od; k < po; k++)
+    for (std::uint32_t z = 0; z < P::ZBALENYCH; z++) {
+      const double* riadok = n.prvky + z * medziPanelmi + std::size_t{k} * jadra::Zbalena::PANEL;
+      for (std::uint32_t q = 0; q < V_RIADKU; q += NA_RIADOK) __builtin_prefetch(riadok + q, 0, 2);
+    }
+}
+
+// The tiles of the panel b over the part k0 .. k1 - 1, its rows [0, riadky).
+template <class Vec, std::uint32_t VYSKA, class P>
+MATICE_VNORENE void dlazdicePanela(const double* const* l, const P& b, double* const* v, std::uint32_t riadky,
+                                 std::uint32_t k0, std::uint32_t k1, const Nasledujuci& dalsi) {
+  if (k0 > 0) predNacitaj(v, b, 0, najmenej(riadky, VYSKA));
+  const std::uint32_t dlazdic = riadky < VYSKA ? 1 : riadky / VYSKA;
+  const std::uint32_t naDlazdicu = (dalsi.riadkov + dlazdic - 1) / dlazdic;
+  std::uint32_t i = 0;
+  for (std::uint32_t q = 0; i + VYSKA <= riadky; i += VYSKA, q += naDlazdicu) {
+    if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(riadky, i + 2 * VYSKA));
+    predNacitajPanel<P>(dalsi, b.medziPanelmi, q, najmenej(dalsi.riadkov, q + naDlazdicu));
+    dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
   }
+  if constexpr (VYSKA > 4) {
+    if (i + 4 <= riadky) {
+      dlazdica<Vec, 4>(l, b, v, i, k0, k1);
+      i += 4;
+    }
+  }
+  if (i + 2 <= riadky) {
+    dlazdica<Vec, 2>(l, b, v, i, k0, k1);
+    i += 2;
+  }
+  if (i < riadky) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
 }
 
 // Columns [od, po) of rows [0, riadky) of the product, its sums over the first `vnutorny` rows of
 // the packed operand; `od` starts a packed panel.
-template <class Vec, std::uint32_t VNUTORNY, std::uint32_t VYSKA>
+template <class Vec, std::uint32_t VNUTORNY, std::uint32_t VYSKA, std::uint32_t VEKTOROV = 2>
 MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
-  using PanelV = Panel<Vec>;
-  constexpr std::uint32_t SIRKA = PanelV::SIRKA;
+  using Siroky = Panel<Vec, VEKTOROV>;
+  using Uzky = Panel<Vec, najmenej(VEKTOROV, Siroky::V_ZBALENOM)>;
+  constexpr std::uint32_t SIRKA = Siroky::SIRKA;
   if (vnutorny == 0) {
     for (std::uint32_t i = 0; i < riadky; i++)
       for (std::uint32_t j = od; j < po; j++) v[i][j] = 0.0;
     return;
   }
+  const std::size_t medzi = std::size_t{p.vnutorny} * jadra::Zbalena::PANEL;
   for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += VNUTORNY) {
     const std::uint32_t k1 = najmenej(vnutorny, k0 + VNUTORNY);
     for (std::uint32_t j = od; j < po; j += SIRKA) {
-      const PanelV b{riadokPanela(p, j, k0), j, najmenej(SIRKA, po - j)};
-      if (k0 > 0) predNacitaj(v, b, 0, najmenej(riadky, VYSKA));
       const Nasledujuci dalsi = nasledujuci<SIRKA, VNUTORNY>(p, j, po, od, k0, k1, vnutorny);
-      const std::uint32_t dlazdic = riadky < VYSKA ? 1 : riadky / VYSKA;
-      const std::uint32_t naDlazdicu = (dalsi.riadkov + dlazdic - 1) / dlazdic;
-      std::uint32_t i = 0;
-      for (std::uint32_t q = 0; i + VYSKA <= riadky; i += VYSKA, q += naDlazdicu) {
-        if (k0 > 0) predNacitaj(v, b, i + VYSKA, najmenej(riadky, i + 2 * VYSKA));
-        predNacitajPanel<SIRKA>(dalsi, q, najmenej(dalsi.riadkov, q + naDlazdicu));
-        dlazdica<Vec, VYSKA>(l, b, v, i, k0, k1);
+      if (po - j > SIRKA - Uzky::SIRKA) {
+        const Siroky b{riadokPanela(p, j, k0), medzi, j, najmenej(SIRKA, po - j)};
+        dlazdicePanela<Vec, VYSKA>(l, b, v, riadky, k0, k1, dalsi);
+      } else {
+        // Past the last packed panel: the narrower panel's tiles.
+        const Uzky b{riadokPanela(p, j, k0), medzi, j, po - j};
+        dlazdicePanela<Vec, VYSKA>(l, b, v, riadky, k0, k1, dalsi);
       }
-      if constexpr (VYSKA > 4) {
-        if (i + 4 <= riadky) {
-          dlazdica<Vec, 4>(l, b, v, i, k0, k1);
-          i += 4;
-        }
-      }
-      if (i + 2 <= riadky) {
-        dlazdica<Vec, 2>(l, b, v, i, k0, k1);
-        i += 2;
-      }
-      if (i < riadky) dlazdica<Vec, 1>(l, b, v, i, k0, k1);
     }
   }
 }
@@ -509,16 +529,17 @@ struct Kernely {
   }
 };
 
-// korvalo's products in panels of two Siroky from jadra::STLPCOV_PRE_AVX512 columns of the packed
-// operand on, where few columns are wasted in the last panel, and in panels of two Uzky and tiles
-// of VYSKA_UZKYCH rows below.
-template <class Siroky, std::uint32_t VYSKA, class Uzky, std::uint32_t VYSKA_UZKYCH>
+// korvalo's products in panels of VEKTOROV vectors Siroky and parts of VNUTORNY_SIROKYCH terms
+// from jadra::STLPCOV_PRE_AVX512 columns of the packed operand on, where few columns are wasted in
+// the last panel, and in panels of two Uzky and tiles of VYSKA_UZKYCH rows below.
+template <class Siroky, std::uint32_t VYSKA, class Uzky, std::uint32_t VYSKA_UZKYCH, std::uint32_t VEKTOROV = 2,
+          std::uint32_t VNUTORNY_SIROKYCH = VNUTORNY_BLOK>
 struct PanelyPodlaSirky {
   static void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
     if (b.stlpce < jadra::STLPCOV_PRE_AVX512)
       return sucinPanelmi<Uzky, VNUTORNY_BLOK, VYSKA_UZKYCH>(a, b, c, riadky, vnutorny, od, po);
-    sucinPanelmi<Siroky, VNUTORNY_BLOK, VYSKA>(a, b, c, riadky, vnutorny, od, po);
+    sucinPanelmi<Siroky, VNUTORNY_SIROKYCH, VYSKA, VEKTOROV>(a, b, c, riadky, vnutorny, od, po);
   }
 };
 

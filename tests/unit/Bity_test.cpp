@@ -188,7 +188,8 @@ struct Korvalo {
               {0u, 1u, 2u, 8u, 15u, 16u, 17u, 63u, 64u, 65u, 79u});
       // Inner dimensions on both sides of one and of two parts of the blocked kernel, row counts
       // past a block of rows, and column counts below and past the width where the wider panels
-      // start and past a group of the packed operand's panels (16 on one thread): the sums that
+      // start (and a last panel of AVX-512's four vectors with columns in both of its packed
+      // panels) and past a group of the packed operand's panels (16 on one thread): the sums that
       // wait in the result between parts keep their bits in every kernel, and every part of the
       // product is computed once, whichever thread takes it.
       constexpr std::uint32_t VNUTORNY = jadra::VNUTORNY_BLOK;
@@ -196,7 +197,7 @@ struct Korvalo {
       constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_AVX512;
       constexpr std::uint32_t SKUPINA = vypocty::NAJVIAC_PANELOV * jadra::Zbalena::PANEL;
       tabulka(vlakien, {5u, RIADKOV + 1, 2 * RIADKOV + 2}, {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1},
-              {3u, 17u, SIRSIE, SIRSIE + 1, SKUPINA + 1});
+              {3u, 17u, SIRSIE, SIRSIE + 1, SIRSIE + 24, SKUPINA + 1});
       // Blocks of rows many and groups wide enough for the threads to take the parts group by group
       // (on one, two and three threads), each group's blocks side by side.
       tabulka(vlakien, {5 * RIADKOV}, {7u}, {5 * SKUPINA});
