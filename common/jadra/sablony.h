@@ -539,6 +539,10 @@ struct PanelyPodlaSirky {
                     std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
     if (b.stlpce < jadra::STLPCOV_PRE_AVX512)
       return sucinPanelmi<Uzky, VNUTORNY_BLOK, VYSKA_UZKYCH>(a, b, c, riadky, vnutorny, od, po);
+    // Columns of one packed panel (many threads' groups at n = 300): its own tiles in parts of
+    // VNUTORNY_BLOK, where parts of 128 terms took 7 % longer on 8 cores.
+    if (po - od <= jadra::Zbalena::PANEL)
+      return sucinPanelmi<Siroky, VNUTORNY_BLOK, VYSKA>(a, b, c, riadky, vnutorny, od, po);
     sucinPanelmi<Siroky, VNUTORNY_SIROKYCH, VYSKA, VEKTOROV>(a, b, c, riadky, vnutorny, od, po);
   }
 };
