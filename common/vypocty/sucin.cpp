@@ -82,13 +82,13 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
 void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, double* const* c,
                   std::uint32_t r) {
   const Bloky riadky = blokyRiadkov(r);
+  const jadra::Zbalena& z = b.zbalena();
+  const Poradie poradie(riadky, b.skupin(), r, z.vnutorny, z.stlpce);
   const std::uint32_t prva = b.zaciatok();
-  for (std::uint32_t i = 0; i < r; i += riadky.vyska) {
-    for (std::uint32_t m = 0; m < b.skupin(); m++) {
-      const Zbalenie::Stlpce stlpce = b.skupina((prva + m) % b.skupin());
-      kernely.sucin(a + i, b.zbalena(), c + i, std::min(riadky.vyska, r - i), b.zbalena().vnutorny, stlpce.od,
-                    stlpce.po);
-    }
+  for (std::size_t u = 0; u < poradie.casti(); u++) {
+    const std::uint32_t i = poradie.blok(u) * riadky.vyska;
+    const Zbalenie::Stlpce stlpce = b.skupina((prva + poradie.skupina(u)) % b.skupin());
+    kernely.sucin(a + i, z, c + i, std::min(riadky.vyska, r - i), z.vnutorny, stlpce.od, stlpce.po);
   }
 }
 

@@ -26,7 +26,8 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
            std::uint32_t s);
 
 // Rows [0, r) of c = a * b on this thread with a candidate's kernels, b packed: a step of a power's
-// block. The groups of b go in turn from the one b.zaciatok() names.
+// block. The parts go in the order that reads less from memory, as the threads of a product take
+// them, and the groups of b in turn from the one b.zaciatok() names.
 void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, double* const* c, std::uint32_t r);
 
 // The most bytes that a product of r x v times v x s takes beside its operands and its result.
