@@ -94,9 +94,14 @@ void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, 
   double* riadky[SKUSKA_RIADKOV];
   for (std::uint32_t i = 0; i < SKUSKA_RIADKOV; i++) riadky[i] = vysledok[i];
   const std::uint32_t stlpcov = std::min(b.zbalena().stlpce, SKUSKA_STLPCOV);
-  for (std::uint32_t g = 0, po = 0; po < stlpcov; g++) po = b.skupina(g).po;  // the groups of those columns
+  zbalPreSkusku(b);
   kernely.sucin(a, b.zbalena(), riadky, std::min(r, SKUSKA_RIADKOV), std::min(b.zbalena().vnutorny, SKUSKA_CLENOV), 0,
                 stlpcov);
+}
+
+void zbalPreSkusku(Zbalenie& b) {
+  const std::uint32_t stlpcov = std::min(b.zbalena().stlpce, SKUSKA_STLPCOV);
+  for (std::uint32_t g = 0, po = 0; po < stlpcov; g++) po = b.skupina(g).po;
 }
 
 void skusSucinKomplexny(const jadra::Sada& kernely, const float* const* a, const float* const* b, std::uint32_t r,

@@ -91,6 +91,11 @@ class Plan {
 // b that hold those columns where no thread has yet.
 void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, std::uint32_t r);
 
+// Those groups packed, by this thread with the others that ask at once: a product's threads ask
+// before their plan, so that no trial is timed with the packing in it. (A first trial that waited
+// for the packing set every trial's repetitions to one, below the 40 us a trial is meant to run.)
+void zbalPreSkusku(Zbalenie& b);
+
 // The same for a complex product of rows [0, r) of a (r x n) and b (n x n): at most the first 12
 // rows, 128 terms (a whole part of the inner dimension) and 64 columns (whole panels of every
 // candidate), into a result of its own.

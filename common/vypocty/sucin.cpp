@@ -69,6 +69,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
   planovac::Plan plan(planovac::Praca::sucin, rozdelenie, s);
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
     const vlakna::Blok& blok = bloky[t];
+    planovac::zbalPreSkusku(zbalenie);
     const jadra::Sada& kernely =
         plan.kernely([&](const jadra::Sada& sada) { planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet); });
     for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < poradie.casti();) {
