@@ -299,14 +299,18 @@ MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, 
 struct Nasledujuci {
   const double* prvky;
   std::uint32_t riadkov;
+  std::uint32_t zbalenych;  // its packed panels: a last panel of the kernel may lie in fewer
 };
 
 template <std::uint32_t SIRKA, std::uint32_t VNUTORNY>
 MATICE_VNORENE Nasledujuci nasledujuci(const jadra::Zbalena& p, std::uint32_t j, std::uint32_t po, std::uint32_t od,
                                        std::uint32_t k0, std::uint32_t k1, std::uint32_t vnutorny) {
-  if (j + SIRKA < po) return {riadokPanela(p, j + SIRKA, k0), k1 - k0};
-  if (k1 < vnutorny) return {riadokPanela(p, od, k1), najmenej(vnutorny, k1 + VNUTORNY) - k1};
-  return {nullptr, 0};
+  const auto zbalenych = [po](std::uint32_t od_) {
+    return najmenej(jadra::Zbalena::panelov(SIRKA), jadra::Zbalena::panelov(po - od_));
+  };
+  if (j + SIRKA < po) return {riadokPanela(p, j + SIRKA, k0), k1 - k0, zbalenych(j + SIRKA)};
+  if (k1 < vnutorny) return {riadokPanela(p, od, k1), najmenej(vnutorny, k1 + VNUTORNY) - k1, zbalenych(od)};
+  return {nullptr, 0, 0};
 }
 
 // Rows [od, po) of that part asked of the memory into the second-level cache while a tile runs,
@@ -319,7 +323,7 @@ MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::size_t medziPane
   constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
   constexpr std::uint32_t V_RIADKU = najmenej(P::SIRKA, jadra::Zbalena::PANEL);
   for (std::uint32_t k = od; k < po; k++)
-    for (std::uint32_t z = 0; z < P::ZBALENYCH; z++) {
+    for (std::uint32_t z = 0; z < n.zbalenych; z++) {
       const double* riadok = n.prvky + z * medziPanelmi + std::size_t{k} * jadra::Zbalena::PANEL;
       for (std::uint32_t q = 0; q < V_RIADKU; q += NA_RIADOK) __builtin_prefetch(riadok + q, 0, 2);
     }
