@@ -13,4 +13,6 @@ void ukonciBeh(const char* sprava) {
   ukoncenie::skonci(1);
 }
 
+void ukonciPreNedostatok() { ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }
+
 }  // namespace chyba

@@ -11,6 +11,7 @@
 #include "text/vypis.h"
 #include "vlakna/nasycene.h"
 #include "vypocty/mocnina.h"
+#include "vlakna/vlakna.h"
 #include "vypocty/sucin.h"
 
 namespace pamat {
@@ -50,10 +51,10 @@ std::uint64_t spickaBehu(std::uint32_t n, std::uint32_t m) {
   return plus(trvale, std::max(realnaOperacia(n), komplexnaOperacia(n, m)));
 }
 
-void ukonciPreNedostatok() { chyba::ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }
-
 void overDostatok(std::uint64_t bajty) {
-  if (bajty > rozpocet()) ukonciPreNedostatok();
+  const std::uint64_t dostupne = rozpocet();
+  if (bajty > dostupne) chyba::ukonciPreNedostatok();
+  vlakna::dovolPamat(dostupne - bajty);
 }
 
 Rozpocet zamenRozpocet(Rozpocet novy) { return std::exchange(rozpocet, novy); }

@@ -15,11 +15,9 @@ std::uint64_t spickaRealnych(std::uint32_t n);
 // Peak storage of the whole run with real size n and complex size m.
 std::uint64_t spickaBehu(std::uint32_t n, std::uint32_t m);
 
-// Ends the run with a message when `bajty` exceed the memory the process can still obtain.
+// Ends the run with the memory message when `bajty` exceed the memory the process can still
+// obtain; what they leave is the threads' to take (vlakna::dovolPamat), never the matrices'.
 void overDostatok(std::uint64_t bajty);
-
-// The message of a refused size, also used when the allocation itself fails.
-[[noreturn]] void ukonciPreNedostatok();
 
 // Tests and fuzzers set a budget of their own instead of the machine's free memory.
 using Rozpocet = std::uint64_t (*)();

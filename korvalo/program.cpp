@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <new>
 
 #include "pamat.h"
 #include "cesta.h"
@@ -19,12 +18,8 @@ namespace {
 template <class T>
 void vytvorDvojicu(std::unique_ptr<T>& prva, std::unique_ptr<T>& druha, std::uint32_t n, std::uint64_t spicka) {
   pamat::overDostatok(spicka);
-  try {
-    prva.reset(new T(n));
-    druha.reset(new T(n));
-  } catch (const std::bad_alloc&) {
-    pamat::ukonciPreNedostatok();
-  }
+  prva.reset(new T(n));
+  druha.reset(new T(n));
 }
 
 // Sum, product, += and *= of a matrix with itself, each written into B (or KB) and printed under
@@ -85,18 +80,22 @@ int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   return 0;
 }
 
+// An allocation that fails after the check (a print buffer, an operation's result) ends the run
+// as a refused size does.
 int spustiKorvalo() {
-  std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
-            << "z klavesnice prirodzene cislo k a na obrazovku a do textoveho\n"
-            << "suboru vypise k-tu mocninu matice A spolu s vysledkami dalsich\n"
-            << "operacii s realnymi a komplexnymi maticami.";
-  char nameoffile[cesta::DLZKA_CESTY];
-  cesta::buildInputPath("MATICE.TXT", nameoffile);
-  std::ifstream in(nameoffile);
-  MaticeBehu matice;
-  nacitajMatice(in, matice);
-  in.close();
-  return dokonciBeh(matice, std::cin);
+  return chyba::bezNedostatku([] {
+    std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
+              << "z klavesnice prirodzene cislo k a na obrazovku a do textoveho\n"
+              << "suboru vypise k-tu mocninu matice A spolu s vysledkami dalsich\n"
+              << "operacii s realnymi a komplexnymi maticami.";
+    char nameoffile[cesta::DLZKA_CESTY];
+    cesta::buildInputPath("MATICE.TXT", nameoffile);
+    std::ifstream in(nameoffile);
+    MaticeBehu matice;
+    nacitajMatice(in, matice);
+    in.close();
+    return dokonciBeh(matice, std::cin);
+  });
 }
 
 }  // namespace program

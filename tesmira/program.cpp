@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cesta.h"
+#include "chyba.h"
 #include "exponent.h"
 #include "klaves.h"
 
@@ -27,15 +28,17 @@ int dokonciBeh(const StatickaMatica& A, std::istream& klavesnica) {
 }
 
 int spustiTesmiru() {
-  std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
-            << "z klavesnice prirodzene cislo k a na obrazovku vypise k-tu \n"
-            << "mocninu matice A.";
-  char nameoffile[cesta::DLZKA_CESTY];
-  cesta::buildInputPath("MATICA.TXT", nameoffile);
-  std::ifstream in(nameoffile);
-  const StatickaMatica A = nacitajMaticu(in);
-  in.close();
-  return dokonciBeh(A, std::cin);
+  return chyba::bezNedostatku([] {
+    std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
+              << "z klavesnice prirodzene cislo k a na obrazovku vypise k-tu \n"
+              << "mocninu matice A.";
+    char nameoffile[cesta::DLZKA_CESTY];
+    cesta::buildInputPath("MATICA.TXT", nameoffile);
+    std::ifstream in(nameoffile);
+    const StatickaMatica A = nacitajMaticu(in);
+    in.close();
+    return dokonciBeh(A, std::cin);
+  });
 }
 
 }  // namespace program

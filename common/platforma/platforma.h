@@ -38,6 +38,10 @@ void poSignaleZmaz(const char* zmazanie, std::size_t dlzka);
 // cannot be read counts as ISTE_MALO, never as unlimited.
 std::uint64_t dostupnaPamat();
 
+// The address space that one more thread takes: its stack as the system gives it to a new thread,
+// with the guard. It counts against the limits of dostupnaPamat, though few of its pages are used.
+std::uint64_t pamatVlakna();
+
 // What a small machine certainly holds.
 constexpr std::uint64_t ISTE_MALO = std::uint64_t{256} << 20;
 

@@ -1,9 +1,12 @@
 #include "vlakna.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -15,12 +18,23 @@ namespace {
 
 Nastavenie nastavenie{0, PRAH};
 
+// The threads that nastavenie.pamat lets live at once, and those alive: the kept ones and those of
+// work that finds them held.
+std::atomic<unsigned> povolenych{UINT_MAX};
+std::atomic<unsigned> zivych{0};
+
+unsigned vlakienPre(std::uint64_t pamat) {
+  if (pamat == UINT64_MAX) return UINT_MAX;
+  const std::uint64_t naVlakno = std::max<std::uint64_t>(1, platforma::pamatVlakna());
+  return static_cast<unsigned>(std::min<std::uint64_t>(pamat / naVlakno, UINT_MAX));
+}
+
 bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
 
 unsigned pocet(bool naVlaknach, std::uint32_t riadkov) {
   if (!naVlaknach || riadkov < 2) return 1;
   const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
-  return std::max(1u, std::min<unsigned>(procesorov, riadkov));
+  return std::max(1u, std::min({procesorov, riadkov, povolenych.load()}));
 }
 
 }  // namespace
@@ -56,6 +70,44 @@ Rozdelenie rozdelSucinPre(std::uint64_t cena, std::uint32_t riadkov) {
 
 namespace {
 
+// Room for `pocet` threads in the list, where the list can have it.
+bool rezervuj(std::vector<std::thread>& vlakna, std::size_t pocet) {
+  try {
+    vlakna.reserve(pocet);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Starts a thread of `telo` at the end of `vlakna` (which has room for it) where the memory for
+// threads and the system give one.
+template <class Telo>
+bool pridaj(std::vector<std::thread>& vlakna, Telo telo) {
+  for (unsigned teraz = zivych.load();;)
+    if (teraz >= povolenych.load()) {
+      return false;
+    } else if (zivych.compare_exchange_weak(teraz, teraz + 1)) {
+      break;
+    }
+  try {
+    vlakna.emplace_back(std::move(telo));
+    return true;
+  } catch (const std::system_error&) {  // no thread to be had
+  } catch (const std::bad_alloc&) {     // nor the memory of its state
+  }
+  zivych--;
+  return false;
+}
+
+void pripoj(std::vector<std::thread>& bezia) {
+  for (std::thread& vlakno : bezia) {
+    vlakno.join();
+    zivych--;
+  }
+  bezia.clear();
+}
+
 // The blocks done, told to a waiting thread as soon as the last one ends: a wait that slept in
 // fixed slices added up to one slice to every power on threads.
 class Skoncene {
@@ -82,26 +134,20 @@ class Skoncene {
 std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
                                   Skoncene& skoncene) {
   std::vector<std::thread> bezia;
-  bezia.reserve(blokov);
   std::size_t spustene = 0;
-  try {
+  if (rezervuj(bezia, blokov))
     for (; spustene < blokov; spustene++)
-      bezia.emplace_back([&uloha, &skoncene, spustene] {
-        uloha(spustene);
-        skoncene.pripocitaj();
-      });
-  } catch (const std::system_error&) {
-    // No thread to be had: the blocks that have none run here, one after another.
-  }
+      if (!pridaj(bezia, [&uloha, &skoncene, spustene] {
+            uloha(spustene);
+            skoncene.pripocitaj();
+          }))
+        break;
+  // The blocks that got no thread run here, one after another.
   for (std::size_t i = spustene; i < blokov; i++) {
     uloha(i);
     skoncene.pripocitaj();
   }
   return bezia;
-}
-
-void pripoj(std::vector<std::thread>& bezia) {
-  for (std::thread& vlakno : bezia) vlakno.join();
 }
 
 // Threads kept from one piece of work to the next: starting fifteen took half a millisecond here
@@ -142,14 +188,10 @@ class Bazen {
 
 std::size_t Bazen::rozbehni(std::size_t pocet, const std::function<void(std::size_t)>& u) {
   std::unique_lock<std::mutex> z(zamok);
-  if (vlakna.size() < pocet) {
-    vlakna.reserve(pocet);
-    try {
-      while (vlakna.size() < pocet) vlakna.emplace_back([this, i = vlakna.size(), k = kolo] { pracuj(i, k); });
-    } catch (const std::system_error&) {
-      // No more threads to be had: the caller runs the rest.
+  // Where no more threads are to be had, the caller runs the rest.
+  if (vlakna.size() < pocet && rezervuj(vlakna, pocet))
+    while (vlakna.size() < pocet && pridaj(vlakna, [this, i = vlakna.size(), k = kolo] { pracuj(i, k); })) {
     }
-  }
   uloha = &u;
   blokov = std::min(pocet, vlakna.size());
   skoncenych = 0;
@@ -191,7 +233,7 @@ void Bazen::rozpust() {
     koniec = true;
     praca.notify_all();
   }
-  for (std::thread& vlakno : vlakna) vlakno.join();
+  pripoj(vlakna);
   const std::lock_guard<std::mutex> z(zamok);
   std::vector<std::thread>().swap(vlakna);
   koniec = false;
@@ -220,8 +262,15 @@ void naNovychVlaknach(std::size_t blokov, const std::function<void(std::size_t)>
 Nastavenie zamen(Nastavenie nove) {
   const Nastavenie stare = nastavenie;
   nastavenie = nove;
+  povolenych = vlakienPre(nove.pamat);
   bazen().rozpust();
   return stare;
+}
+
+void dovolPamat(std::uint64_t bajtov) {
+  Nastavenie nove = nastavenie;
+  nove.pamat = bajtov;
+  zamen(nove);
 }
 
 void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {

@@ -18,15 +18,24 @@ constexpr std::uint64_t PRAH = std::uint64_t{120} << 20;
 std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s);
 
 // How many threads `cena` multiply-adds over `riadkov` rows use: one for short work, otherwise
-// the processors the process may run on (or what a test set), never more than rows.
+// the processors the process may run on (or what a test set), never more than rows or than the
+// memory of dovolPamat holds.
 unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov);
 
 // Tests set the number of processors and the threshold; returns the replaced ones (0: the affinity).
+// `pamat` is the memory that threads may take (dovolPamat).
 struct Nastavenie {
   unsigned procesorov;
   std::uint64_t prah;
+  std::uint64_t pamat = UINT64_MAX;
 };
 Nastavenie zamen(Nastavenie nove);
+
+// The memory that threads may take, their stacks (platforma::pamatVlakna), beside what a run's
+// memory check counted: a run starts no more threads at once than fit it, so that none takes the
+// memory a matrix needs; its work then goes in fewer blocks, with the same bits. The kept threads
+// end first. Unlimited until a run sets it.
+void dovolPamat(std::uint64_t bajtov);
 
 // A block of rows: `pocet` rows from row `od`.
 struct Blok {
@@ -56,7 +65,8 @@ constexpr unsigned DIEL_PRE_SUCIN = 8;
 Rozdelenie rozdelSucinPre(std::uint64_t cena, std::uint32_t riadkov);
 
 // Runs `uloha(i)` for every block i on a thread of its own and returns when all have ended; a
-// single block runs on the calling thread. The threads are kept for the next call (until the
+// single block runs on the calling thread, and so does a block that gets no thread (the system
+// refuses one, or its memory is not to be had). The threads are kept for the next call (until the
 // setting above changes). While it waits, the calling thread calls `medziTym` (where given) about
 // ten times a second.
 void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha,

@@ -1,5 +1,6 @@
 // POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures
 // (limity.h).
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <termios.h>
@@ -176,5 +177,20 @@ void poSignaleZmaz(const char* text, std::size_t dlzka) {
 }
 
 std::uint64_t dostupnaPamat() { return limity::dostupna(""); }
+
+std::uint64_t pamatVlakna() {
+  // What pthread_create gives a thread without attributes (std::thread passes none): glibc takes
+  // it from RLIMIT_STACK at the start of the process.
+  pthread_attr_t atributy;
+  std::size_t zasobnik = 0;
+  std::size_t ochrana = 0;
+  if (pthread_getattr_default_np(&atributy) == 0) {
+    pthread_attr_getstacksize(&atributy, &zasobnik);
+    pthread_attr_getguardsize(&atributy, &ochrana);
+    pthread_attr_destroy(&atributy);
+  }
+  if (zasobnik == 0) zasobnik = std::size_t{8} << 20;  // the usual stack limit, where it cannot be read
+  return std::uint64_t{zasobnik} + ochrana;
+}
 
 }  // namespace platforma

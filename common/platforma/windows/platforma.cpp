@@ -82,4 +82,12 @@ std::uint64_t dostupnaPamat() {
   return std::min<std::uint64_t>(stav.ullAvailPageFile, stav.ullAvailVirtual);
 }
 
+// A new thread reserves the stack that the executable's header names (std::thread asks for no size).
+std::uint64_t pamatVlakna() {
+  const auto* modul = reinterpret_cast<const unsigned char*>(GetModuleHandleW(nullptr));
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(modul);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(modul + dos->e_lfanew);
+  return nt->OptionalHeader.SizeOfStackReserve;
+}
+
 }  // namespace platforma
