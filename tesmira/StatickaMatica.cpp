@@ -6,6 +6,7 @@
 #include "chyba.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
+#include "text/citanie.h"
 #include "text/vypis.h"
 
 static_assert(MAX_ROZMER == jadra::ROZMER20, "the engine's rows of 20 floats are the matrix's storage");
@@ -24,8 +25,11 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
     chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit!\n");
   M.riadky = riadky;
   M.stlpce = stlpce;
+  // The shared reader, as `in >> x` to the bit, allocates nothing: the stream's own extraction
+  // takes a buffer, and where that fails it only marks the stream, and the element stays 0.
+  citanie::Citac citac(in);
   for (std::uint32_t i = 0; i < M.riadky; i++)
-    for (std::uint32_t j = 0; j < M.stlpce; j++) in >> M.prvky[i][j];
+    for (std::uint32_t j = 0; j < M.stlpce; j++) citac.cislo(M.prvky[i][j]);
   return in;
 }
 

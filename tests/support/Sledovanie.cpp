@@ -14,7 +14,8 @@ namespace {
 std::atomic<bool> sledujeme{false};
 std::atomic<long> alokovane{0};
 std::atomic<long> uvolnene{0};
-long zlyhanie = 0;
+std::atomic<long> zlyhanie{0};
+std::atomic<bool> vsetky{false};  // every form counts, not only arrays
 std::atomic<std::int64_t> zive{0};
 std::atomic<std::int64_t> najviac{0};
 // Blocks that other threads released: live for the peak until the counting ends.
@@ -52,9 +53,17 @@ void* alokuj(std::size_t velkost, std::size_t zarovnanie) {
   return p;
 }
 
+// Whether this allocation, of an array or not, is the one that fails.
+bool zlyha(bool pole) { return sledujeme && (pole || vsetky) && ++alokovane == zlyhanie; }
+
 void* alokujAleboHod(std::size_t velkost, std::size_t zarovnanie) {
   if (void* p = alokuj(velkost, zarovnanie)) return p;
   throw std::bad_alloc();
+}
+
+void* alokujJedno(std::size_t velkost, std::size_t zarovnanie) {
+  if (zlyha(false)) throw std::bad_alloc();
+  return alokujAleboHod(velkost, zarovnanie);
 }
 
 void uvolni(void* p) {
@@ -72,7 +81,7 @@ void uvolni(void* p) {
 }
 
 void* alokujPole(std::size_t velkost, std::size_t zarovnanie) {
-  if (sledujeme && ++alokovane == zlyhanie) throw std::bad_alloc();
+  if (zlyha(true)) throw std::bad_alloc();
   return alokujAleboHod(velkost, zarovnanie);
 }
 
@@ -83,10 +92,11 @@ void uvolniPole(void* p) {
 
 }  // namespace
 
-Sledovanie::Sledovanie(long zlyhajNa) {
+Sledovanie::Sledovanie(long zlyhajNa, Druh druh) {
   alokovane = 0;
   uvolnene = 0;
   zlyhanie = zlyhajNa;
+  vsetky = druh == Druh::vsetky;
   zive = 0;
   najviac = 0;
   odlozene = 0;
@@ -101,9 +111,11 @@ long Sledovanie::uvolnenia() const { return uvolnene; }
 std::int64_t Sledovanie::bajty() const { return zive - odlozene; }
 std::int64_t Sledovanie::spicka() const { return najviac; }
 
-void* operator new(std::size_t velkost) { return alokujAleboHod(velkost, 0); }
-void* operator new(std::size_t velkost, std::align_val_t z) { return alokujAleboHod(velkost, static_cast<std::size_t>(z)); }
-void* operator new(std::size_t velkost, const std::nothrow_t&) noexcept { return alokuj(velkost, 0); }
+void* operator new(std::size_t velkost) { return alokujJedno(velkost, 0); }
+void* operator new(std::size_t velkost, std::align_val_t z) { return alokujJedno(velkost, static_cast<std::size_t>(z)); }
+void* operator new(std::size_t velkost, const std::nothrow_t&) noexcept {
+  return zlyha(false) ? nullptr : alokuj(velkost, 0);
+}
 void* operator new[](std::size_t velkost) { return alokujPole(velkost, 0); }
 void* operator new[](std::size_t velkost, std::align_val_t z) { return alokujPole(velkost, static_cast<std::size_t>(z)); }
 

@@ -2,7 +2,7 @@
 // while a Sledovanie is alive: the array allocations and releases of the korvalo matrices, so tests
 // see every row allocated once, released once and nothing lost; the bytes live and their peak, so
 // tests hold the memory estimates against what really is allocated. It can make the n-th array
-// allocation fail.
+// allocation fail, or the n-th allocation of any form.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +10,16 @@
 #include <new>
 
 struct Sledovanie {
-  explicit Sledovanie(long zlyhajNa = 0);  // 1-based number of the array allocation that throws; 0: none
+  // What alokacie() counts and zlyhajNa numbers: the array allocations, or those of every form
+  // (a nothrow form returns null where it fails).
+  enum class Druh { polia, vsetky };
+  // zlyhajNa: the 1-based number of the allocation that fails; 0: none.
+  explicit Sledovanie(long zlyhajNa = 0, Druh druh = Druh::polia);
   ~Sledovanie();
   Sledovanie(const Sledovanie&) = delete;
   Sledovanie& operator=(const Sledovanie&) = delete;
 
-  long alokacie() const;   // array allocations (new[])
+  long alokacie() const;   // allocations of the kind counted
   long uvolnenia() const;  // array releases (delete[])
   // Bytes asked for and not yet released since this began (what was allocated before it and
   // released while it lives counts against it), each block with the allocator's bookkeeping as
