@@ -360,6 +360,10 @@ TYPED_TEST(Bity, RepeatingPowersJumpToTheRightTerm) {
       {"nilpotent lead-in, then period 2", 5, {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
       {"projection", 3, {0.5, 0.5, 0, 0.5, 0.5, 0, 0, 0, 1}},
       {"overflow to inf and NaN", 2, {velke, 1, -1, velke}},
+      // Positive elements whose first product overflows, to inf and never to NaN: a kernel that
+      // adds an unused column's inf * 0 into a row turns it to NaN.
+      {"overflow to inf without NaN, 2 x 2", 2, {16 * velke, 16 * velke, 1, 1}},
+      {"overflow to inf without NaN, 3 x 3", 3, {16 * velke, 16 * velke, 1, 1, 1, 16 * velke, 1, 1, 1}},
       {"decay to zero", 2, {0.5, 0.25, 0.125, 0.5}},
       {"zeros", 4, std::vector<T>(16, T(0))}};
   for (const Pripad& p : pripady)
