@@ -15,6 +15,7 @@
 #include "jadra/Zbalena.h"
 #include "jadra/jadra.h"
 #include "vypocty/Zbalenie.h"
+#include "vypocty/sklad.h"
 #include "NaVlaknach.h"
 #include "nahodne.h"
 #include "Podiel.h"
@@ -201,6 +202,11 @@ struct Korvalo {
       // Blocks of rows many and groups wide enough for the threads to take the parts group by group
       // (on one, two and three threads), each group's blocks side by side.
       tabulka(vlakien, {5 * RIADKOV}, {7u}, {5 * SKUPINA});
+      // A last group of an odd number of whole packed panels, packed into memory of its own size
+      // (not the kept block of a larger product), so that a panel read past it is a read past the
+      // packed copy, which the sanitizers' build reports.
+      vypocty::sklad::vyprazdni();
+      tabulka(vlakien, {5u}, {7u}, {SKUPINA + 5 * jadra::Zbalena::PANEL});
     }
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vypocty/Zbalenie.h"
+#include "vypocty/sklad.h"
 
 namespace {
 
@@ -45,8 +46,18 @@ std::uint32_t chyby(const Operand& b, const Zbalena& z, const vypocty::Zbalenie:
   return zle;
 }
 
+// The store keeps a block of garbage, larger than the packing needs: the packing takes it, so that
+// a place it does not write (the zeros past the last column) holds no zero from fresh pages.
+void smetieVSklade() {
+  vypocty::sklad::vyprazdni();
+  const std::size_t prvkov = vypocty::Zbalenie::bajty(VNUTORNY, STLPCE) / sizeof(double);
+  const vypocty::sklad::Blok blok = vypocty::sklad::vezmi(prvkov);
+  std::fill(blok.get(), blok.get() + prvkov, -1.0);
+}
+
 TEST(Zbalenie, ThreadsThatAskAtOnceShareTheGroupsPacking) {
   const Operand b;
+  smetieVSklade();
   vypocty::Zbalenie zbalenie(b.smerniky.data(), VNUTORNY, STLPCE, PANELOV_SKUPINY);
   ASSERT_EQ(zbalenie.skupin(), 3u);
   constexpr unsigned VLAKIEN = 8;
