@@ -81,7 +81,9 @@ TEST(Meranie, WithinTheMarginThePreferredCandidateWins) {
   };
   const Pripad pripady[] = {{{103, 100}, 0},      {{104, 100}, 0},      {{110, 100}, 1},
                             {{100, 100}, 0},      {{120, 104, 100}, 1}, {{100, 300, 101}, 0},
-                            {{300, 200, 100}, 2}, {{7}, 0}};
+                            {{300, 200, 100}, 2}, {{7}, 0},
+                            // At the margin's bound (20 * 1.05 is 21 exactly) and just past it.
+                            {{21, 20}, 0},        {{21.000001, 20}, 1}};
   for (const Pripad& p : pripady)
     EXPECT_EQ(meranie::vyber(p.casy.data(), p.casy.size()), p.vitaz) << ::testing::PrintToString(p.casy);
 }
