@@ -11,6 +11,9 @@ std::int32_t nacitajExponent(std::istream& vstup) {
     vstup >> std::ws;
     if (!vstup || vstup.eof()) chyba::ukonciBeh("\n\n  Exponent sa nepodarilo nacitat!\n");
     vstup >> Exponent;
+    // A read that the stream could not make (no memory for it, a failing terminal) stored no
+    // number: 0 would be taken for the reply.
+    if (vstup.bad()) chyba::ukonciBeh("\n\n  Exponent sa nepodarilo nacitat!\n");
   } while (Exponent < 0);
   return Exponent;
 }

@@ -1,7 +1,9 @@
 // Whole runs as main starts them, on the sample beside the test's executable, in which one
-// allocation fails, each allocation of the run in turn, on threads: the run ends with the memory
-// message and status 1, or (where what failed was a thread's) prints every byte it prints
-// otherwise; never an exception out of the run.
+// allocation fails, each allocation of the run in turn, on threads: the run ends with one of the
+// programs' messages and status 1 (the memory message; or, where the C++ library's stream kept
+// the failure to itself, the message of the read that failed), or (where what failed was a
+// thread's) prints every byte it prints otherwise; never an exception out of the run, never a
+// wrong result.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +22,18 @@
 
 namespace nedostatok {
 
-const std::string SPRAVA = "\n\n  Na matice tejto velkosti nie je dost pamate!\n";
+const std::string SPRAVY[] = {"\n\n  Na matice tejto velkosti nie je dost pamate!\n",
+                              "\n\n  Vstupny subor sa nepodarilo otvorit!\n",
+                              "\n\n  Vstupny subor sa nepodarilo otvorit.\n",
+                              "Subor MaticaKomplexna.TXT sa nepodarilo otvorit.",
+                              "\n\n  Exponent sa nepodarilo nacitat!\n"};
+
+bool konciSpravou(const std::string& vystup) {
+  for (const std::string& sprava : SPRAVY)
+    if (vystup.size() >= sprava.size() && vystup.compare(vystup.size() - sprava.size(), sprava.size(), sprava) == 0)
+      return true;
+  return false;
+}
 
 // Standard output into a fixed array, so that capturing it allocates nothing that could fail.
 class PevnyVystup : public std::streambuf {
@@ -72,8 +85,7 @@ inline void overKazduAlokaciu(int (*beh)(), const char* odpoved) {
     const Vysledok v = spusti(beh, odpoved, zlyha);
     if (v.status) {
       EXPECT_EQ(*v.status, 1);
-      ASSERT_GE(v.vystup.size(), SPRAVA.size());
-      EXPECT_EQ(v.vystup.substr(v.vystup.size() - SPRAVA.size()), SPRAVA);
+      EXPECT_TRUE(konciSpravou(v.vystup)) << v.vystup;
     } else {
       EXPECT_EQ(v.vystup, cely.vystup);
     }
