@@ -189,7 +189,7 @@ BENCHMARK(korvaloSucinReferencia)->Name("korvalo_sucin/referencia")->Arg(20)->Ar
 // Products on one thread, whatever their size.
 class JednoVlakno {
  public:
-  JednoVlakno() : povodne(vlakna::zamen({1, vlakna::PRAH})) {}
+  JednoVlakno() : povodne(vlakna::zamen({1})) {}
   ~JednoVlakno() { vlakna::zamen(povodne); }
   JednoVlakno(const JednoVlakno&) = delete;
   JednoVlakno& operator=(const JednoVlakno&) = delete;

@@ -62,7 +62,7 @@ BENCHMARK(citanieReferencia)->Name("korvalo_citanie_10^6/referencia")->Unit(benc
 // As korvalo reads a real matrix: one reader for all its numbers.
 void citanieRychle(benchmark::State& stav) {
   citanie(stav, [](std::istream& in, std::vector<double>& x) {
-    citanie::Citac citac(in);
+    text::citanie::Citac citac(in);
     for (double& v : x) citac.cislo(v);
   });
 }
@@ -133,7 +133,7 @@ void citanieTokenuReferencia(benchmark::State& stav) {
 BENCHMARK(citanieTokenuReferencia)->Name("korvalo_citanie_tokenu/referencia")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void citanieTokenuRychle(benchmark::State& stav) {
-  citanieTokenu(stav, [](std::istream& in, double& x) { citanie::Citac(in).cislo(x); });
+  citanieTokenu(stav, [](std::istream& in, double& x) { text::citanie::Citac(in).cislo(x); });
 }
 BENCHMARK(citanieTokenuRychle)->Name("korvalo_citanie_tokenu/rychly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -157,7 +157,7 @@ void tlacReferencia(benchmark::State& stav) {
 BENCHMARK(tlacReferencia)->Name("korvalo_tlac_10^6/referencia")->Unit(benchmark::kMillisecond);
 
 void tlacRychla(benchmark::State& stav) {
-  tlac(stav, [](std::ostream& out, const double* r) { vypis::riadok(out, r, RIADOK, 8); });
+  tlac(stav, [](std::ostream& out, const double* r) { text::vypis::riadok(out, r, RIADOK, 8); });
 }
 BENCHMARK(tlacRychla)->Name("korvalo_tlac_10^6/rychly")->Unit(benchmark::kMillisecond);
 

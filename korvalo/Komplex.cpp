@@ -47,7 +47,7 @@ std::istream& operator>>(std::istream& in, Komplex& z) {
   }
   in.putback(c1);
   c1 = ' ';
-  citanie::cislo(in, x);
+  text::citanie::cislo(in, x);
   in.get(c1);
   if (c1 == 'i') {
     z.re = 0.0f;
@@ -56,7 +56,7 @@ std::istream& operator>>(std::istream& in, Komplex& z) {
   }
   z.re = x;
   if (c1 == '+' || c1 == '-') {
-    citanie::cislo(in, z.im);
+    text::citanie::cislo(in, z.im);
     in >> c2;
     if (c1 == '-') z.im = -1 * z.im;
   } else {
@@ -69,12 +69,12 @@ std::ostream& operator<<(std::ostream& out, const Komplex& z) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(2);
   if (z.re != 0 || z.im == 0)
-    vypis::pole(out, static_cast<double>(z.re), 6);
+    text::vypis::pole(out, static_cast<double>(z.re), 6);
   else
     out << "     ";
   if (z.im != 0) {
     if (z.re == 0 && z.im > 0) out << " ";
-    vypis::pole(out, static_cast<double>(z.im), 8, z.re != 0);
+    text::vypis::pole(out, static_cast<double>(z.im), 8, z.re != 0);
     out << "i";
   } else {
     out << "         ";

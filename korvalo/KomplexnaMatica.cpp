@@ -6,7 +6,7 @@
 #include "rozmery.h"
 #include "text/vypis.h"
 #include "vypocty/sucin.h"
-#include "chyba.h"
+#include "beh/chyba.h"
 
 KomplexnaMatica::KomplexnaMatica() : StvorcovaMatica(), Komplex(), kprvky(nullptr) {}
 
@@ -53,12 +53,12 @@ KomplexnaMatica& KomplexnaMatica::operator*=(const KomplexnaMatica& R) {
 std::istream& operator>>(std::istream& in, KomplexnaMatica& M) {
   for (std::uint32_t i = 0; i < M.riadky; i++)
     for (std::uint32_t j = 0; j < M.stlpce; j++) in >> M.kprvky[i][j];
-  if (in.fail()) chyba::ukonciBeh("Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
+  if (in.fail()) beh::chyba::ukonciBeh("Subor MaticaKomplexna.TXT sa nepodarilo otvorit.");
   return in;
 }
 
 std::ostream& operator<<(std::ostream& out, const KomplexnaMatica& M) {
-  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) {
+  return text::vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) {
     for (std::uint32_t j = 0; j < M.stlpce; j++) out << M.kprvky[i][j] << "   ";
   });
 }
@@ -73,7 +73,7 @@ KomplexnaMatica operator+(const KomplexnaMatica& L, const KomplexnaMatica& R) {
 
 KomplexnaMatica operator*(const KomplexnaMatica& L, const KomplexnaMatica& R) {
   KomplexnaMatica VyslMatica(L.riadky);
-  if (L.stlpce != R.riadky) chyba::ukonciBeh("\nMatice sa nedaju nasobit!");
+  if (L.stlpce != R.riadky) beh::chyba::ukonciBeh("\nMatice sa nedaju nasobit!");
   vypocty::sucinKomplexny(L.kprvky, R.kprvky, VyslMatica.kprvky, L.riadky);
   return VyslMatica;
 }

@@ -5,9 +5,9 @@
 #include "text/citanie.h"
 #include "rozmery.h"
 #include "alokacia.h"
-#include "chyba.h"
+#include "beh/chyba.h"
 #include "vypocty/sucin.h"
-#include "text/vypis.h"
+#include "tlac/tlac.h"
 
 Matica::Matica() : riadky(0), stlpce(0), prvky(nullptr) {}
 
@@ -51,15 +51,15 @@ Matica& Matica::operator*=(const Matica& R) {
 }
 
 std::istream& operator>>(std::istream& in, Matica& M) {
-  citanie::Citac citac(in);
+  text::citanie::Citac citac(in);
   for (std::uint32_t i = 0; i < M.riadky; i++)
     for (std::uint32_t j = 0; j < M.stlpce; j++) citac.cislo(M.prvky[i][j]);
-  if (in.fail()) chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
+  if (in.fail()) beh::chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
   return in;
 }
 
 std::ostream& operator<<(std::ostream& out, const Matica& M) {
-  return vypis::riadky(out, M.prvky, M.riadky, M.stlpce, 8);
+  return tlac::riadky(out, M.prvky, M.riadky, M.stlpce, 8);
 }
 
 Matica operator+(const Matica& L, const Matica& R) {
@@ -72,7 +72,7 @@ Matica operator+(const Matica& L, const Matica& R) {
 
 Matica operator*(const Matica& L, const Matica& R) {
   Matica VyslMatica(L.riadky, R.stlpce);
-  if (L.stlpce != R.riadky) chyba::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
+  if (L.stlpce != R.riadky) beh::chyba::ukonciBeh("\n  Matice sa nedaju nasobit!\n");
   vypocty::sucin(L.prvky, R.prvky, VyslMatica.prvky, L.riadky, L.stlpce, R.stlpce);
   return VyslMatica;
 }

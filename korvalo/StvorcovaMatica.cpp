@@ -2,7 +2,7 @@
 
 #include "vypocty/mocnina.h"
 #include "rozmery.h"
-#include "chyba.h"
+#include "beh/chyba.h"
 
 StvorcovaMatica::StvorcovaMatica() : Matica() {}
 
@@ -29,7 +29,7 @@ StvorcovaMatica& StvorcovaMatica::operator=(const StvorcovaMatica& S) {
 StvorcovaMatica& StvorcovaMatica::operator=(const Matica& S) {
   if (&S == this) return *this;
   if (S.pocetRiadkov() != S.pocetStlpcov())
-    chyba::ukonciBeh("\nTato obdlznikova matica sa neda previest na stvorcovu!");
+    beh::chyba::ukonciBeh("\nTato obdlznikova matica sa neda previest na stvorcovu!");
   rozmery::overPriradenie(riadky, stlpce, S.pocetRiadkov(), S.pocetStlpcov());
   for (std::uint32_t i = 0; i < riadky; i++)
     for (std::uint32_t j = 0; j < stlpce; j++) prvky[i][j] = S.prvok(i, j);
@@ -37,7 +37,7 @@ StvorcovaMatica& StvorcovaMatica::operator=(const Matica& S) {
 }
 
 StvorcovaMatica StvorcovaMatica::umocni(std::int32_t k) const {
-  if (k < 0) chyba::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
+  if (k < 0) beh::chyba::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
   StvorcovaMatica Y(riadky);
   vypocty::umocni(prvky, riadky, k, Y.prvky);
   return Y;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 
 namespace alokacia {
 

@@ -6,10 +6,10 @@
 #include "Komplex.h"
 #include "Matica.h"
 #include "alokacia.h"
-#include "chyba.h"
+#include "beh/chyba.h"
 #include "platforma/platforma.h"
-#include "text/vypis.h"
-#include "vlakna/nasycene.h"
+#include "tlac/tlac.h"
+#include "nasycene/nasycene.h"
 #include "vypocty/mocnina.h"
 #include "vlakna/vlakna.h"
 #include "vypocty/sucin.h"
@@ -33,7 +33,7 @@ std::uint64_t poSucine(std::uint32_t n) { return vypocty::pamatPoSucine(n, n); }
 // product kept.
 std::uint64_t realnaOperacia(std::uint32_t n) {
   return plus(realna(n), std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n),
-                                   plus(poSucine(n), vypis::pamatRiadkov(n, n, 8))}));
+                                   plus(poSucine(n), tlac::pamat(n, n, 8))}));
 }
 
 // The same for KA and KB: a result and the product's row lists, beside what a real product kept.
@@ -53,7 +53,7 @@ std::uint64_t spickaBehu(std::uint32_t n, std::uint32_t m) {
 
 void overDostatok(std::uint64_t bajty) {
   const std::uint64_t dostupne = rozpocet();
-  if (bajty > dostupne) chyba::ukonciPreNedostatok();
+  if (bajty > dostupne) beh::chyba::ukonciPreNedostatok();
   vlakna::dovolPamat(dostupne - bajty);
 }
 

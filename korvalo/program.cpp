@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "pamat.h"
-#include "cesta.h"
-#include "exponent.h"
-#include "klaves.h"
-#include "chyba.h"
+#include "beh/cesta.h"
+#include "beh/exponent.h"
+#include "beh/klaves.h"
+#include "beh/chyba.h"
 
 namespace program {
 
@@ -49,13 +49,13 @@ void nacitajMatice(std::istream& in, MaticeBehu& matice) {
   std::uint32_t m = 0;
   std::uint32_t n = 0;
   in >> m >> n;
-  if (in.fail()) chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
-  if (m != n) chyba::ukonciBeh("\n  Prva nacitana matica nie je stvorcova a neda sa umocnit!");
+  if (in.fail()) beh::chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit.\n");
+  if (m != n) beh::chyba::ukonciBeh("\n  Prva nacitana matica nie je stvorcova a neda sa umocnit!");
   const std::uint32_t realna = n;
   vytvorDvojicu(matice.A, matice.B, n, pamat::spickaRealnych(n));
   in >> *matice.A;
   in >> m >> n;
-  if (m != n) chyba::ukonciBeh("\n  Druha nacitana matica nie je stvorcova a neda sa umocnit!");
+  if (m != n) beh::chyba::ukonciBeh("\n  Druha nacitana matica nie je stvorcova a neda sa umocnit!");
   vytvorDvojicu(matice.KA, matice.KB, n, pamat::spickaBehu(realna, n));
   in >> *matice.KA;
 }
@@ -65,9 +65,9 @@ int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   StvorcovaMatica& B = *matice.B;
   std::cout << "\n  Z textoveho suboru boli nacitane matice A a KA:" << A << *matice.KA;
   std::cout << "\n  Zadajte prirodzene cislo ako exponent matice A!\n    Exponent=";
-  const std::int32_t Exponent = exponent::nacitajExponent(klavesnica);
+  const std::int32_t Exponent = beh::exponent::nacitajExponent(klavesnica);
   B = A.umocni(Exponent);
-  std::cout << std::endl << Exponent << exponent::priponaMocniny(Exponent);
+  std::cout << std::endl << Exponent << beh::exponent::priponaMocniny(Exponent);
   std::cout << B;
   styriOperacie(B, A, REALNE);
   styriOperacie(*matice.KB, static_cast<const KomplexnaMatica&>(*matice.KA), KOMPLEXNE);
@@ -76,20 +76,20 @@ int dokonciBeh(MaticeBehu& matice, std::istream& klavesnica) {
   matice.KA.reset();
   matice.B.reset();
   matice.A.reset();
-  klaves::cakajNaKlaves();
+  beh::klaves::cakajNaKlaves();
   return 0;
 }
 
 // An allocation that fails after the check (a print buffer, an operation's result) ends the run
 // as a refused size does.
 int spustiKorvalo() {
-  return chyba::bezNedostatku([] {
+  return beh::chyba::bezNedostatku([] {
     std::cout << "\n  Tento program nacita z textoveho suboru stvorcovu maticu A,\n"
               << "z klavesnice prirodzene cislo k a na obrazovku a do textoveho\n"
               << "suboru vypise k-tu mocninu matice A spolu s vysledkami dalsich\n"
               << "operacii s realnymi a komplexnymi maticami.";
-    char nameoffile[cesta::DLZKA_CESTY];
-    cesta::buildInputPath("MATICE.TXT", nameoffile);
+    char nameoffile[beh::cesta::DLZKA_CESTY];
+    beh::cesta::buildInputPath("MATICE.TXT", nameoffile);
     std::ifstream in(nameoffile);
     MaticeBehu matice;
     nacitajMatice(in, matice);

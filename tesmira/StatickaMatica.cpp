@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "klaves.h"
-#include "chyba.h"
+#include "beh/klaves.h"
+#include "beh/chyba.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
 #include "text/citanie.h"
@@ -22,26 +22,26 @@ std::istream& operator>>(std::istream& in, StatickaMatica& M) {
   in >> riadky >> stlpce;
   // Counts above the inline storage are refused like unreadable ones: no loop may run past it.
   if (!in || riadky > MAX_ROZMER || stlpce > MAX_ROZMER)
-    chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit!\n");
+    beh::chyba::ukonciBeh("\n\n  Vstupny subor sa nepodarilo otvorit!\n");
   M.riadky = riadky;
   M.stlpce = stlpce;
   // The shared reader, as `in >> x` to the bit, allocates nothing: the stream's own extraction
   // takes a buffer, and where that fails it only marks the stream, and the element stays 0.
-  citanie::Citac citac(in);
+  text::citanie::Citac citac(in);
   for (std::uint32_t i = 0; i < M.riadky; i++)
     for (std::uint32_t j = 0; j < M.stlpce; j++) citac.cislo(M.prvky[i][j]);
   return in;
 }
 
 std::ostream& operator<<(std::ostream& out, const StatickaMatica& M) {
-  return vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) { vypis::riadok(out, M.prvky[i], M.stlpce, 8); });
+  return text::vypis::vypisRiadky(out, M.riadky, [&](std::uint32_t i) { text::vypis::riadok(out, M.prvky[i], M.stlpce, 8); });
 }
 
 StatickaMatica operator*(const StatickaMatica& A, const StatickaMatica& B) {
   StatickaMatica VyslMatica;
   if (A.stlpce != B.riadky) {
     std::cout << "\n  Matice sa nedaju nasobit!";
-    klaves::cakajNaKlaves();
+    beh::klaves::cakajNaKlaves();
   }
   VyslMatica.riadky = A.riadky;
   VyslMatica.stlpce = B.stlpce;
@@ -60,8 +60,8 @@ StatickaMatica operator+(const StatickaMatica& A, const StatickaMatica& B) {
 
 StatickaMatica StatickaMatica::umocni(std::int32_t k) const {
   StatickaMatica Y;
-  if (stlpce != riadky) chyba::ukonciBeh("\n  Matica sa neda umocnit!");
-  if (k < 0) chyba::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
+  if (stlpce != riadky) beh::chyba::ukonciBeh("\n  Matica sa neda umocnit!");
+  if (k < 0) beh::chyba::ukonciBeh("\n  Matica sa neda umocnit na zaporny exponent!");
   Y.riadky = riadky;
   Y.stlpce = stlpce;
   vypocty::umocni(prvky, riadky, k, Y.prvky);

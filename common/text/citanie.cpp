@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace citanie {
+namespace text::citanie {
 
 namespace {
 
@@ -191,4 +191,4 @@ void Citac::cislo(float& x) { citaj(in, x, klasicky); }
 void cislo(std::istream& in, double& x) { citaj(in, x, klasickyJazyk(in)); }
 void cislo(std::istream& in, float& x) { citaj(in, x, klasickyJazyk(in)); }
 
-}  // namespace citanie
+}  // namespace text::citanie

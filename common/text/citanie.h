@@ -8,7 +8,7 @@
 
 #include <istream>
 
-namespace citanie {
+namespace text::citanie {
 
 // The numbers of one matrix: the stream's locale is asked once, when the reader is made.
 class Citac {
@@ -27,4 +27,4 @@ class Citac {
 void cislo(std::istream& in, double& x);
 void cislo(std::istream& in, float& x);
 
-}  // namespace citanie
+}  // namespace text::citanie

@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
-#include <string>
-#include <vector>
 
-#include "vlakna/nasycene.h"
-#include "vlakna/vlakna.h"
 
-namespace vypis {
+namespace text::vypis {
 
 namespace {
 
@@ -90,107 +86,43 @@ std::size_t velkePole(char* kam, double x, int sirka, bool plus) {
   return static_cast<std::size_t>(koniec - cislo + medzier);
 }
 
-// A field costs about what a thousand multiply-adds cost, so that a matrix goes to the threads from
-// about 125,000 fields (2 ms of printing on one thread), far below the products' threshold.
-constexpr std::uint64_t CENA_POLA = 1000;
-// The text formatted at once, over all threads: 16 MiB, a million fields of 8 and their rows' starts
-// twice over.
-constexpr std::size_t NARAZ = std::size_t{16} << 20;
 constexpr char ZACIATOK_RIADKA[] = "\n  ";
 constexpr std::size_t DLZKA_ZACIATKU = sizeof ZACIATOK_RIADKA - 1;
 
-// One thread's rows of a window: rows [od, po) asked for, the first `hotovych` of them formatted
-// into `text` (its first `dlzka` bytes). A row that needs the stream, or that would not fit, ends
-// what the thread formats: the rest is written through the stream.
-struct Kus {
-  std::string text;
-  std::size_t dlzka = 0;
-  std::uint32_t od = 0;
-  std::uint32_t po = 0;
-  std::uint32_t hotovych = 0;
-};
+}  // namespace
 
-void formatuj(const std::ostream& out, const double* const* x, std::uint32_t n, int sirka, Kus& kus) {
-  kus.dlzka = 0;
-  kus.hotovych = 0;
-  for (std::uint32_t i = kus.od; i < kus.po; i++) {
-    std::size_t koniec = kus.dlzka;
-    if (kus.text.size() - koniec < DLZKA_ZACIATKU + MAX_POLE) return;
-    std::memcpy(&kus.text[koniec], ZACIATOK_RIADKA, DLZKA_ZACIATKU);
-    koniec += DLZKA_ZACIATKU;
-    for (std::uint32_t j = 0; j < n; j++) {
-      if (kus.text.size() - koniec < MAX_POLE) return;
-      const std::size_t dlzka = text(out, &kus.text[koniec], x[i][j], sirka, false);
-      if (dlzka == 0) return;
-      koniec += dlzka;
-    }
-    kus.dlzka = koniec;
-    kus.hotovych++;
-  }
-}
+bool bezStreamu(const std::ostream& out) { return beznyStav(out); }
 
-// The most text a row of n fields of `sirka` takes in a buffer: its start, the fields, and the room
-// that the last one may need.
 std::uint64_t dlzkaRiadka(std::uint32_t n, int sirka) {
   return DLZKA_ZACIATKU + std::uint64_t{n} * static_cast<std::uint64_t>(sirka) + MAX_POLE;
 }
 
-// Rows [od, po) through the stream, as vypisRiadky writes them.
-void cezStream(std::ostream& out, const double* const* x, std::uint32_t od, std::uint32_t po, std::uint32_t n,
-               int sirka) {
+Naformatovane formatujRiadky(const std::ostream& out, const double* const* x, std::uint32_t od, std::uint32_t po,
+                              std::uint32_t n, int sirka, char* kam, std::size_t velkost) {
+  Naformatovane hotove{0, 0};
+  for (std::uint32_t i = od; i < po; i++) {
+    std::size_t koniec = hotove.bajtov;
+    if (velkost - koniec < DLZKA_ZACIATKU + MAX_POLE) return hotove;
+    std::memcpy(kam + koniec, ZACIATOK_RIADKA, DLZKA_ZACIATKU);
+    koniec += DLZKA_ZACIATKU;
+    for (std::uint32_t j = 0; j < n; j++) {
+      if (velkost - koniec < MAX_POLE) return hotove;
+      const std::size_t dlzka = formatujPole(out, kam + koniec, x[i][j], sirka, false);
+      if (dlzka == 0) return hotove;
+      koniec += dlzka;
+    }
+    hotove.bajtov = koniec;
+    hotove.riadkov++;
+  }
+  return hotove;
+}
+
+void riadkyCezStream(std::ostream& out, const double* const* x, std::uint32_t od, std::uint32_t po, std::uint32_t n,
+                     int sirka) {
   for (std::uint32_t i = od; i < po; i++) {
     out << ZACIATOK_RIADKA;
     riadok(out, x[i], n, sirka);
   }
-}
-
-}  // namespace
-
-std::ostream& riadky(std::ostream& out, const double* const* x, std::uint32_t r, std::uint32_t n, int sirka) {
-  out.setf(std::ios::fixed, std::ios::floatfield);
-  out.precision(2);
-  const std::uint64_t poli = nasycene::krat(r, n);
-  const unsigned vlakien = vlakna::pocetPre(nasycene::krat(poli, CENA_POLA), r);
-  // The stream's state is asked here, before any thread reads it: libstdc++ sets a stream's fill
-  // character at the first ask, a write that the threads must not race for.
-  if (vlakien < 2 || !beznyStav(out)) {
-    cezStream(out, x, 0, r, n, sirka);
-    return out << "\n";
-  }
-  // Each thread's share of a window: as many rows as fit its part of the buffers in fields of
-  // `sirka` (wider fields end a thread's rows early, and the stream writes the rest); no more
-  // threads than hold a row each.
-  const std::uint64_t naRiadok = dlzkaRiadka(n, sirka);
-  const std::uint64_t spolu = std::min<std::uint64_t>(NARAZ, nasycene::krat(r, naRiadok));
-  const auto kusov = static_cast<unsigned>(std::min<std::uint64_t>(vlakien, std::max<std::uint64_t>(1, spolu / naRiadok)));
-  std::vector<Kus> kusy(kusov);
-  for (Kus& kus : kusy) kus.text.resize(static_cast<std::size_t>(spolu / kusov));
-  const auto riadkovNaKus = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, (spolu / kusov) / naRiadok));
-  for (std::uint32_t od = 0; od < r;) {
-    std::uint32_t i = od;
-    for (Kus& kus : kusy) {
-      kus.od = i;
-      kus.po = i + std::min(riadkovNaKus, r - i);
-      i = kus.po;
-    }
-    vlakna::spusti(kusy.size(), [&](std::size_t k) { formatuj(out, x, n, sirka, kusy[k]); });
-    for (const Kus& kus : kusy) {
-      out.write(kus.text.data(), static_cast<std::streamsize>(kus.dlzka));
-      cezStream(out, x, kus.od + kus.hotovych, kus.po, n, sirka);
-    }
-    od = i;
-  }
-  return out << "\n";
-}
-
-std::uint64_t pamatRiadkov(std::uint32_t r, std::uint32_t n, int sirka) {
-  using nasycene::krat;
-  using nasycene::plus;
-  // The buffers, their list and their bookkeeping, one a thread (never more threads than rows);
-  // the threads.
-  const std::uint64_t texty = std::min<std::uint64_t>(NARAZ, krat(r, dlzkaRiadka(n, sirka)));
-  const std::uint64_t kusy = plus(krat(r, sizeof(Kus) + nasycene::REZIA), nasycene::REZIA);
-  return plus(plus(texty, kusy), vlakna::pamat(r));
 }
 
 char* dveDesatinne(char* kam, double x) {
@@ -203,7 +135,7 @@ char* dveDesatinne(char* kam, double x) {
   return kam;
 }
 
-std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus) {
+std::size_t formatujPole(const std::ostream& out, char* kam, double x, int sirka, bool plus) {
   if (!std::isfinite(x) || !beznyStav(out)) return 0;
   plus = plusPre(out, plus);
   const std::uint64_t bity = bityZ(x);
@@ -222,7 +154,7 @@ std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool p
 
 void pole(std::ostream& out, double x, int sirka, bool plus) {
   char kam[MAX_POLE];
-  const std::size_t dlzka = text(out, kam, x, sirka, plus);
+  const std::size_t dlzka = formatujPole(out, kam, x, sirka, plus);
   if (dlzka != 0) {
     out.write(kam, static_cast<std::streamsize>(dlzka));
     return;
@@ -233,4 +165,4 @@ void pole(std::ostream& out, double x, int sirka, bool plus) {
   out.flags(stare);
 }
 
-}  // namespace vypis
+}  // namespace text::vypis

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace vypis {
+namespace text::vypis {
 
 // `riadok(i)` writes row i, each element with its own field width or trailing blanks.
 template <class VypisRiadku>
@@ -23,7 +23,7 @@ std::ostream& vypisRiadky(std::ostream& out, std::uint32_t riadky, VypisRiadku r
   return out;
 }
 
-// The widest field `text` pads to, and the room it needs: the largest double has 309 digits
+// The widest field `formatujPole` pads to, and the room it needs: the largest double has 309 digits
 // before the point.
 constexpr int MAX_SIRKA = 32;
 constexpr std::size_t MAX_POLE = MAX_SIRKA + 320;
@@ -33,7 +33,7 @@ constexpr std::size_t MAX_POLE = MAX_SIRKA + 320;
 // the stream's formatting, which took four times as long, and returns the field's length; or 0
 // when only the stream knows the text: for infinities and NaN, whose text differs between
 // platforms, and for a stream in another state. `sirka` is at most MAX_SIRKA.
-std::size_t text(const std::ostream& out, char* kam, double x, int sirka, bool plus);
+std::size_t formatujPole(const std::ostream& out, char* kam, double x, int sirka, bool plus);
 
 // Writes finite x in fixed notation with two decimals at `kam` (room for MAX_POLE characters) and
 // returns the end: the bytes of std::to_chars(..., std::chars_format::fixed, 2), the value rounded
@@ -44,7 +44,7 @@ char* dveDesatinne(char* kam, double x);
 // One field written to the stream: the stream's own bytes, its flags and width left as they were.
 void pole(std::ostream& out, double x, int sirka, bool plus = false);
 
-// A row of n numbers in fields of `sirka`, in one write where `text` can make them all. The
+// A row of n numbers in fields of `sirka`, in one write where `formatujPole` can make them all. The
 // fields are made in place in one buffer, which always has room for the widest.
 template <class T>
 void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
@@ -52,7 +52,7 @@ void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
   std::size_t hotove = 0;
   for (std::uint32_t j = 0; j < n; j++) {
     if (polia.size() - hotove < MAX_POLE) polia.resize(2 * polia.size());
-    const std::size_t dlzka = text(out, &polia[hotove], static_cast<double>(x[j]), sirka, false);
+    const std::size_t dlzka = formatujPole(out, &polia[hotove], static_cast<double>(x[j]), sirka, false);
     if (dlzka != 0) {
       hotove += dlzka;
       continue;
@@ -64,15 +64,28 @@ void riadok(std::ostream& out, const T* x, std::uint32_t n, int sirka) {
   out.write(polia.data(), static_cast<std::streamsize>(hotove));
 }
 
-// The rows of an r x n matrix of doubles (row pointers), each after "\n  " in fields of `sirka`,
-// and "\n" after the last: the bytes of vypisRiadky with riadok. A large matrix is formatted on
-// the threads the process may use (vlakna), a window of rows at a time into buffers of a fixed
-// total, and written in order; a row with a field that only the stream can write (an infinity, a
-// NaN, another state of the stream) is written by the stream in its place.
-std::ostream& riadky(std::ostream& out, const double* const* x, std::uint32_t r, std::uint32_t n, int sirka);
+// Whether `out` is in the state the programs print in, where formatujPole makes every finite
+// field without the stream. libstdc++ sets a stream's fill character at its first ask: a write, so
+// a caller asks here before threads read the stream.
+bool bezStreamu(const std::ostream& out);
 
-// The most bytes that riadky allocates for r rows of n fields of `sirka`, allocator overhead
-// included.
-std::uint64_t pamatRiadkov(std::uint32_t r, std::uint32_t n, int sirka);
+// Rows [od, po) of an r x n matrix of doubles (row pointers), each after "\n  " in fields of
+// `sirka`, formatted into `kam` of `velkost` bytes as vypisRiadky with riadok writes them. Stops
+// before a row with a field that only the stream can write (an infinity, a NaN, another state of
+// the stream) or that would not fit; returns the rows and the bytes it made. Reads the stream's
+// state only.
+struct Naformatovane {
+  std::uint32_t riadkov;
+  std::size_t bajtov;
+};
+Naformatovane formatujRiadky(const std::ostream& out, const double* const* x, std::uint32_t od, std::uint32_t po,
+                              std::uint32_t n, int sirka, char* kam, std::size_t velkost);
 
-}  // namespace vypis
+// The most bytes that formatujRiadky makes of a row of n fields of `sirka`.
+std::uint64_t dlzkaRiadka(std::uint32_t n, int sirka);
+
+// Rows [od, po) written through the stream, each after "\n  ".
+void riadkyCezStream(std::ostream& out, const double* const* x, std::uint32_t od, std::uint32_t po, std::uint32_t n,
+                     int sirka);
+
+}  // namespace text::vypis

@@ -10,13 +10,13 @@
 #include <system_error>
 #include <thread>
 
-#include "nasycene.h"
+#include "nasycene/nasycene.h"
 #include "platforma/platforma.h"
 
 namespace vlakna {
 namespace {
 
-Nastavenie nastavenie{0, PRAH};
+Nastavenie nastavenie{0};
 
 // The threads that nastavenie.pamat lets live at once, and those alive: the kept ones and those of
 // work that finds them held.
@@ -29,24 +29,16 @@ unsigned vlakienPre(std::uint64_t pamat) {
   return static_cast<unsigned>(std::min<std::uint64_t>(pamat / naVlakno, UINT_MAX));
 }
 
-bool dlha(std::uint64_t cena) { return cena >= nastavenie.prah; }
+}  // namespace
 
-unsigned pocet(bool naVlaknach, std::uint32_t riadkov) {
-  if (!naVlaknach || riadkov < 2) return 1;
+unsigned pocet(std::uint32_t riadkov) {
+  if (riadkov < 2) return 1;
   const unsigned procesorov = nastavenie.procesorov != 0 ? nastavenie.procesorov : platforma::pocetProcesorov();
   return std::max(1u, std::min({procesorov, riadkov, povolenych.load()}));
 }
 
-}  // namespace
-
-std::uint64_t cenaSucinu(std::uint32_t r, std::uint32_t v, std::uint32_t s) {
-  return nasycene::krat(nasycene::krat(r, v), s);
-}
-
-unsigned pocetPre(std::uint64_t cena, std::uint32_t riadkov) { return pocet(dlha(cena), riadkov); }
-
-std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
-  std::vector<Blok> bloky;
+std::vector<Usek> rozdel(std::uint32_t riadkov, unsigned vlakien) {
+  std::vector<Usek> bloky;
   bloky.reserve(std::min<std::uint32_t>(riadkov, vlakien));
   const std::uint32_t zaklad = riadkov / vlakien;
   const std::uint32_t navyse = riadkov % vlakien;
@@ -58,14 +50,6 @@ std::vector<Blok> rozdel(std::uint32_t riadkov, unsigned vlakien) {
     od += pocet;
   }
   return bloky;
-}
-
-Rozdelenie rozdelPre(std::uint64_t cena, std::uint32_t riadkov) {
-  return {rozdel(riadkov, pocetPre(cena, riadkov)), dlha(cena)};
-}
-
-Rozdelenie rozdelSucinPre(std::uint64_t cena, std::uint32_t riadkov) {
-  return {rozdel(riadkov, pocet(cena >= nastavenie.prah / DIEL_PRE_SUCIN, riadkov)), dlha(cena)};
 }
 
 namespace {
@@ -131,7 +115,7 @@ class Skoncene {
 
 // Starts `uloha(i)` for every block on a thread of its own, each telling `skoncene` when it is
 // done; a block that gets no thread runs here, before this returns the started threads.
-std::vector<std::thread> rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
+std::vector<std::thread> rozbehni(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha,
                                   Skoncene& skoncene) {
   std::vector<std::thread> bezia;
   std::size_t spustene = 0;
@@ -163,7 +147,7 @@ class Bazen {
 
   // Hands block i of `uloha` to thread i for i < blokov, starting the threads it lacks; returns
   // how many got a thread (fewer where the system gives no more).
-  std::size_t rozbehni(std::size_t blokov, const std::function<void(std::size_t)>& uloha);
+  std::size_t rozbehni(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha);
 
   // Whether every block handed out is done, after waiting at most `najdlhsie`.
   bool pockaj(std::chrono::milliseconds najdlhsie);
@@ -179,14 +163,14 @@ class Bazen {
   std::condition_variable praca;
   std::condition_variable hotovo;
   std::vector<std::thread> vlakna;
-  const std::function<void(std::size_t)>* uloha = nullptr;
+  const Odkaz<void(std::size_t)>* uloha = nullptr;
   std::size_t blokov = 0;
   std::size_t skoncenych = 0;
   std::uint64_t kolo = 0;  // rounds handed out
   bool koniec = false;
 };
 
-std::size_t Bazen::rozbehni(std::size_t pocet, const std::function<void(std::size_t)>& u) {
+std::size_t Bazen::rozbehni(std::size_t pocet, const Odkaz<void(std::size_t)>& u) {
   std::unique_lock<std::mutex> z(zamok);
   // Where no more threads are to be had, the caller runs the rest.
   if (vlakna.size() < pocet && rezervuj(vlakna, pocet))
@@ -209,7 +193,7 @@ void Bazen::pracuj(std::size_t i, std::uint64_t videne) {
     if (koniec) return;
     videne = kolo;
     if (i >= blokov) continue;
-    const std::function<void(std::size_t)>& u = *uloha;
+    const Odkaz<void(std::size_t)> u = *uloha;
     z.unlock();
     u(i);
     z.lock();
@@ -247,13 +231,28 @@ Bazen& bazen() {
 }
 
 // Work that finds the kept threads held: threads of its own, joined before it returns.
-void naNovychVlaknach(std::size_t blokov, const std::function<void(std::size_t)>& uloha,
-                      const std::function<void()>& medziTym) {
+void naNovychVlaknach(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha, const Odkaz<void()>* medziTym) {
   Skoncene skoncene;
   std::vector<std::thread> bezia = rozbehni(blokov, uloha, skoncene);
   while (!skoncene.pockaj(blokov, std::chrono::milliseconds(100)))
-    if (medziTym) medziTym();
+    if (medziTym != nullptr) (*medziTym)();
   pripoj(bezia);
+}
+
+// Both forms of spusti; `medziTym` may be null.
+void spustiBloky(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha, const Odkaz<void()>* medziTym) {
+  if (blokov == 1 && medziTym == nullptr) return uloha(0);  // short work keeps the one thread the program has
+  Bazen& drzane = bazen();
+  const std::unique_lock<std::mutex> pre = drzane.ziskaj();
+  if (!pre) return naNovychVlaknach(blokov, uloha, medziTym);
+  // Without `medziTym` the calling thread runs the first block itself.
+  const std::size_t prvy = medziTym != nullptr ? 0 : 1;
+  const auto dalsie = [&](std::size_t i) { uloha(prvy + i); };
+  for (std::size_t i = prvy + drzane.rozbehni(blokov - prvy, dalsie); i < blokov; i++) uloha(i);
+  if (prvy == 1) uloha(0);
+  // Woken when the last block ends, or after a tenth of a second for `medziTym`.
+  while (!drzane.pockaj(std::chrono::milliseconds(100)))
+    if (medziTym != nullptr) (*medziTym)();
 }
 
 }  // namespace
@@ -273,28 +272,17 @@ void dovolPamat(std::uint64_t bajtov) {
   zamen(nove);
 }
 
-void spusti(std::size_t blokov, const std::function<void(std::size_t)>& uloha, const std::function<void()>& medziTym) {
-  if (blokov == 1 && !medziTym) return uloha(0);  // short work keeps the one thread the program has
-  Bazen& drzane = bazen();
-  const std::unique_lock<std::mutex> pre = drzane.ziskaj();
-  if (!pre) return naNovychVlaknach(blokov, uloha, medziTym);
-  // Without `medziTym` the calling thread runs the first block itself.
-  const std::size_t prvy = medziTym ? 0 : 1;
-  const std::function<void(std::size_t)> dalsie = [&](std::size_t i) { uloha(prvy + i); };
-  for (std::size_t i = prvy + drzane.rozbehni(blokov - prvy, dalsie); i < blokov; i++) uloha(i);
-  if (prvy == 1) uloha(0);
-  // Woken when the last block ends, or after a tenth of a second for `medziTym`.
-  while (!drzane.pockaj(std::chrono::milliseconds(100)))
-    if (medziTym) medziTym();
+void spusti(std::size_t blokov, Odkaz<void(std::size_t)> uloha) { spustiBloky(blokov, uloha, nullptr); }
+
+void spusti(std::size_t blokov, Odkaz<void(std::size_t)> uloha, Odkaz<void()> medziTym) {
+  spustiBloky(blokov, uloha, &medziTym);
 }
 
-// The list of blocks, the list of threads (the kept one twice while it grows), and each thread's
+// The list of runs, the list of threads (the kept one twice while it grows), and each thread's
 // state (its task: three words).
 std::uint64_t pamat(std::uint32_t riadkov) {
-  constexpr std::uint64_t NA_VLAKNO = sizeof(Blok) + 2 * sizeof(std::thread) + 8 * sizeof(void*) + nasycene::REZIA;
-  // The two function objects of spusti, where their captures do not fit inside them.
-  constexpr std::uint64_t ULOHY = 2 * (8 * sizeof(void*) + nasycene::REZIA);
-  return nasycene::plus(nasycene::krat(riadkov, NA_VLAKNO), 2 * nasycene::REZIA + ULOHY);
+  constexpr std::uint64_t NA_VLAKNO = sizeof(Usek) + 2 * sizeof(std::thread) + 8 * sizeof(void*) + nasycene::REZIA;
+  return nasycene::plus(nasycene::krat(riadkov, NA_VLAKNO), 2 * nasycene::REZIA);
 }
 
 }  // namespace vlakna

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 
 namespace vypocty {
 

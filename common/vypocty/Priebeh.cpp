@@ -5,6 +5,7 @@
 
 #include "platforma/platforma.h"
 
+namespace vypocty {
 namespace {
 
 // One write per line: an unbuffered standard error would otherwise reach a console character by
@@ -50,3 +51,5 @@ void Priebeh::ukaz(std::int64_t hotovych) {
   vykresleny = std::chrono::steady_clock::now();
   odstup = std::max<std::chrono::steady_clock::duration>(NAJMENSI_ODSTUP, (vykresleny - teraz) * PRACA_NA_KRESLENIE);
 }
+
+}  // namespace vypocty

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
+
+namespace vypocty {
 
 class Priebeh {
  public:
@@ -55,3 +57,5 @@ class Priebeh {
   std::chrono::steady_clock::duration odstup = NAJMENSI_ODSTUP;
   bool zobrazeny = false;
 };
+
+}  // namespace vypocty

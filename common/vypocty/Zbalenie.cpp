@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 
 namespace vypocty {
 namespace {

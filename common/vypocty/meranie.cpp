@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace meranie {
+namespace vypocty::meranie {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int KOL = 3;
 // time (with AVX-512, the baseline's trial of a 5-row step takes 3.7 times the widest's).
 constexpr double VYRADENY = 2.0;
 
-double trvanie(Odkaz<void(std::size_t, std::uint32_t)> spusti, std::size_t i, std::uint32_t opakovani,
+double trvanie(vlakna::Odkaz<void(std::size_t, std::uint32_t)> spusti, std::size_t i, std::uint32_t opakovani,
                Hodiny hodiny) {
   const double zaciatok = hodiny();
   spusti(i, opakovani);
@@ -30,7 +30,7 @@ double skutocne() {
   return od.count();
 }
 
-void casy(std::size_t kandidatov, Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund, Hodiny hodiny) {
+void casy(std::size_t kandidatov, vlakna::Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund, Hodiny hodiny) {
   if (kandidatov == 0) return;
   std::uint32_t opakovani = 1;
   while (opakovani < NAJVIAC_OPAKOVANI && trvanie(spusti, 0, opakovani, hodiny) < DOSTATOCNE) opakovani *= 2;
@@ -50,4 +50,4 @@ std::size_t vyber(const double* sekund, std::size_t kandidatov) {
   return i;
 }
 
-}  // namespace meranie
+}  // namespace vypocty::meranie

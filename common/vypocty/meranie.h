@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Odkaz.h"
+#include "vlakna/Odkaz.h"
 
-namespace meranie {
+namespace vypocty::meranie {
 
 // A candidate this much slower than the fastest still wins when it comes earlier in the order of
 // preference: two that run alike would otherwise swap places from one run to the next.
@@ -24,10 +24,10 @@ double skutocne();
 // each candidate is then timed in three rounds, in turn, and its best round counts (time given to
 // other processes only ever makes a round slower), except that one over twice as slow as the
 // fastest in the first round is not timed again. Writes each candidate's seconds a repetition.
-void casy(std::size_t kandidatov, Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund,
+void casy(std::size_t kandidatov, vlakna::Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund,
           Hodiny hodiny = skutocne);
 
 // Of the candidates' times, in order of preference: the first within REZERVA of the fastest.
 std::size_t vyber(const double* sekund, std::size_t kandidatov);
 
-}  // namespace meranie
+}  // namespace vypocty::meranie

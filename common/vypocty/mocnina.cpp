@@ -13,9 +13,10 @@
 #include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "planovac.h"
+#include "rozvrh.h"
 #include "postupnost.h"
 #include "sucin.h"
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 #include "vlakna/vlakna.h"
 
 namespace vypocty {
@@ -58,12 +59,12 @@ static_assert(sizeof(Pracovne<double>) == PRACOVNYCH * sizeof(Pracovna<double>) 
 // Every work matrix is made before any thread starts, so the threads only compute.
 template <class Prvok, class Kroky, class Skus>
 void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka, std::int64_t k, Prvok* const* y,
-               const vlakna::Rozdelenie& rozdelenie, planovac::Praca praca, Kroky kroky, Skus skus) {
-  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
+               const rozvrh::Rozdelenie& rozdelenie, planovac::Praca praca, Kroky kroky, Skus skus) {
+  const std::vector<vlakna::Usek>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   std::vector<std::unique_ptr<Pracovne<Prvok>>> pracovne;
   pracovne.reserve(bloky.size());
-  for (const vlakna::Blok& blok : bloky) {
+  for (const vlakna::Usek& blok : bloky) {
     pracovne.push_back(std::make_unique<Pracovne<Prvok>>(blok.pocet, dlzkaRiadka));
     for (std::uint32_t i = 0; i < blok.pocet; i++)
       std::memcpy(pracovne.back()->bezny.smerniky()[i], x[blok.od + i], dlzkaRiadka * sizeof(Prvok));
@@ -77,13 +78,13 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
     const jadra::Sada& kernely =
         plan.kernely([&](const jadra::Sada& kandidat) { skus(kandidat, p, riadkov); });
     p.vysledok = postupnost::clen(
-        &p.bezny, &p.volny, &p.kontrolny, k, Priebeh::naraz(vlakna::cenaSucinu(riadkov, n, n)),
+        &p.bezny, &p.volny, &p.kontrolny, k, Priebeh::naraz(rozvrh::cenaSucinu(riadkov, n, n)),
         [&kroky, &kernely, riadkov](Pracovna<Prvok>*& P, Pracovna<Prvok>*& V, const Pracovna<Prvok>* K,
                                     std::int64_t pocet) { return kroky(kernely, P, V, K, riadkov, pocet); },
         hlasenie);
   };
   if (bloky.size() == 1) {
-    Priebeh priebeh(k, vlakna::cenaSucinu(n, n, n));
+    Priebeh priebeh(k, rozvrh::cenaSucinu(n, n, n));
     clen(0, [&priebeh](std::int64_t m) { priebeh.krok(m); });
   } else {
     std::vector<Pokrok> pokroky(bloky.size());
@@ -107,8 +108,8 @@ void poBlokoch(const Prvok* const* x, std::uint32_t n, std::uint32_t dlzkaRiadka
 constexpr std::uint32_t SKUSKA_KROKOV = 256;
 
 // How the rows of the k-th power (k >= 1) of an n x n matrix run.
-vlakna::Rozdelenie rozdelenie(std::uint32_t n, std::int64_t k) {
-  return vlakna::rozdelPre(nasycene::krat(vlakna::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k)), n);
+rozvrh::Rozdelenie rozdelenie(std::uint32_t n, std::int64_t k) {
+  return rozvrh::pre(nasycene::krat(rozvrh::cenaSucinu(n, n, n), static_cast<std::uint64_t>(k)), n);
 }
 
 // y = the n x n identity; y's rows hold zeros.
@@ -150,7 +151,7 @@ void umocni(const double* const* x, std::uint32_t n, std::int64_t k, double* con
   if (k == 0) return jednotkova(y, n);
   // A step is a large product: the steps go one at a time, every block's by x packed once, in at
   // least as many groups as there are blocks, which begin packing it side by side.
-  const vlakna::Rozdelenie bloky = rozdelenie(n, k);
+  const rozvrh::Rozdelenie bloky = rozdelenie(n, k);
   Zbalenie zbalene(x, n, n, panelovSkupiny(n, static_cast<std::uint32_t>(bloky.bloky.size())));
   poBlokoch<double>(
       x, n, n, k, y, bloky, planovac::Praca::sucin,

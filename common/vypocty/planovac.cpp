@@ -41,7 +41,7 @@ std::uint8_t& plan(Praca praca, std::uint32_t riadkov, std::uint32_t stlpcov) {
 
 }  // namespace
 
-Plan::Plan(Praca praca, const vlakna::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie_)
+Plan::Plan(Praca praca, const rozvrh::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie_)
     : blokov(rozdelenie.bloky.size()), casovanie(casovanie_), vysledok(jadra::predvoleny()) {
   if (jadra::volba() || !rozdelenie.dlha) return;  // predvoleny() is the test's choice, or the preferred
   for (jadra::Kandidat v = 0; v < jadra::POCET_KANDIDATOV; v++)

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <mutex>
 
-#include "Odkaz.h"
 #include "Zbalenie.h"
 #include "jadra/jadra.h"
 #include "meranie.h"
-#include "vlakna/vlakna.h"
+#include "rozvrh.h"
+#include "vlakna/Odkaz.h"
 
 namespace vypocty {
 namespace planovac {
@@ -25,7 +25,7 @@ namespace planovac {
 enum class Praca { kroky20, sucin, sucinKomplexny };
 
 // `skus(v, opakovani)` runs candidate v `opakovani` times on the asking block's own work.
-using Skuska = Odkaz<void(jadra::Kandidat, std::uint32_t)>;
+using Skuska = vlakna::Odkaz<void(jadra::Kandidat, std::uint32_t)>;
 
 // How a plan times its candidates and how long a block waits for the others: in a run the steady
 // clock and a few milliseconds (a block that the system starts late must not hold the rest back);
@@ -46,7 +46,7 @@ struct Casovanie {
 // slow as the fastest drops out after the first).
 class Plan {
  public:
-  Plan(Praca praca, const vlakna::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie = {});
+  Plan(Praca praca, const rozvrh::Rozdelenie& rozdelenie, std::uint32_t stlpcov, Casovanie casovanie = {});
   Plan(const Plan&) = delete;
   Plan& operator=(const Plan&) = delete;
 

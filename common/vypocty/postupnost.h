@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace postupnost {
+namespace vypocty::postupnost {
 
 // `bezny` holds x_1; `volny` and `kontrolny` are work matrices of the same size. Returns the one of
 // the three that holds x_k. The steps go at most `naraz` to a call of `kroky(x, y, kontrolny,
@@ -43,4 +43,4 @@ M* clen(M* bezny, M* volny, M* kontrolny, std::int64_t k, std::int64_t naraz, Kr
   return bezny;
 }
 
-}  // namespace postupnost
+}  // namespace vypocty::postupnost

@@ -5,7 +5,8 @@
 
 #include "jadra/Sada.h"
 #include "planovac.h"
-#include "vlakna/nasycene.h"
+#include "rozvrh.h"
+#include "nasycene/nasycene.h"
 #include "vlakna/vlakna.h"
 
 namespace vypocty {
@@ -58,8 +59,8 @@ struct Poradie {
 
 void sucin(const double* const* a, const double* const* b, double* const* c, std::uint32_t r, std::uint32_t v,
            std::uint32_t s) {
-  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelSucinPre(vlakna::cenaSucinu(r, v, s), r);
-  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
+  const rozvrh::Rozdelenie rozdelenie = rozvrh::preSucin(rozvrh::cenaSucinu(r, v, s), r);
+  const std::vector<vlakna::Usek>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   const Bloky riadky = blokyRiadkov(r);
   const auto vlakien = static_cast<std::uint32_t>(bloky.size());
@@ -68,7 +69,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
   std::atomic<std::size_t> dalsia{0};
   planovac::Plan plan(planovac::Praca::sucin, rozdelenie, s);
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
-    const vlakna::Blok& blok = bloky[t];
+    const vlakna::Usek& blok = bloky[t];
     planovac::zbalPreSkusku(zbalenie);
     const jadra::Sada& kernely =
         plan.kernely([&](const jadra::Sada& sada) { planovac::skusSucin(sada, a + blok.od, zbalenie, blok.pocet); });
@@ -101,12 +102,12 @@ std::uint64_t pamatPoSucine(std::uint32_t v, std::uint32_t s) { return Zbalenie:
 
 // A complex term is four multiply-adds' work for the threads' threshold.
 void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t n) {
-  const vlakna::Rozdelenie rozdelenie = vlakna::rozdelPre(nasycene::krat(4, vlakna::cenaSucinu(n, n, n)), n);
-  const std::vector<vlakna::Blok>& bloky = rozdelenie.bloky;
+  const rozvrh::Rozdelenie rozdelenie = rozvrh::pre(nasycene::krat(4, rozvrh::cenaSucinu(n, n, n)), n);
+  const std::vector<vlakna::Usek>& bloky = rozdelenie.bloky;
   if (bloky.empty()) return;  // no rows
   planovac::Plan plan(planovac::Praca::sucinKomplexny, rozdelenie, n);
   vlakna::spusti(bloky.size(), [&](std::size_t t) {
-    const vlakna::Blok& blok = bloky[t];
+    const vlakna::Usek& blok = bloky[t];
     const jadra::Sada& kernely = plan.kernely(
         [&](const jadra::Sada& sada) { planovac::skusSucinKomplexny(sada, a + blok.od, b, blok.pocet, n); });
     kernely.sucinKomplexny(a + blok.od, b, c + blok.od, blok.pocet, n, n);

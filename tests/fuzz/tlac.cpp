@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!plus) {
     std::ostringstream riadok = polia::vLayoute();
-    vypis::riadok(riadok, cisla.data(), static_cast<std::uint32_t>(cisla.size()), sirka);
+    text::vypis::riadok(riadok, cisla.data(), static_cast<std::uint32_t>(cisla.size()), sirka);
     OVER(riadok.str() == poPoliach);
   }
   return 0;

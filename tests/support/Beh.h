@@ -26,7 +26,7 @@ class Beh : public ::testing::Test {
   }
 
   // The process's own end, for death tests that watch the real exit.
-  ukoncenie::Obsluha povodneUkoncenie() const { return zachytenie->povodne(); }
+  beh::ukoncenie::Obsluha povodneUkoncenie() const { return zachytenie->povodne(); }
 
  private:
   std::unique_ptr<Zachytenie> zachytenie;

@@ -3,17 +3,24 @@
 #pragma once
 
 #include "vlakna/vlakna.h"
+#include "vypocty/rozvrh.h"
 
 class NaVlaknach {
  public:
   // The thread counts the tables try: one, two, three and all.
   static constexpr unsigned POCTY[] = {1, 2, 3, 0};
 
-  explicit NaVlaknach(unsigned procesorov) : povodne(vlakna::zamen({procesorov, 0})) {}  // 0: all
-  ~NaVlaknach() { vlakna::zamen(povodne); }
+  // 0: all; every piece of work is long.
+  explicit NaVlaknach(unsigned procesorov)
+      : povodne(vlakna::zamen({procesorov})), povodnyPrah(vypocty::rozvrh::zamenPrah(0)) {}
+  ~NaVlaknach() {
+    vypocty::rozvrh::zamenPrah(povodnyPrah);
+    vlakna::zamen(povodne);
+  }
   NaVlaknach(const NaVlaknach&) = delete;
   NaVlaknach& operator=(const NaVlaknach&) = delete;
 
  private:
   vlakna::Nastavenie povodne;
+  std::uint64_t povodnyPrah;
 };

@@ -26,7 +26,7 @@ inline std::string zoStreamu(double x, int sirka, bool plus) {
 
 inline std::string zPola(double x, int sirka, bool plus) {
   std::ostringstream out = vLayoute();
-  vypis::pole(out, x, sirka, plus);
+  text::vypis::pole(out, x, sirka, plus);
   return out.str();
 }
 

@@ -63,11 +63,11 @@ Stopa urob(std::istream& in, Krok krok) {
   char c = '?';
   switch (krok) {
     case Krok::realne:
-      RYCHLO ? citanie::cislo(in, d) : static_cast<void>(in >> d);
+      RYCHLO ? text::citanie::cislo(in, d) : static_cast<void>(in >> d);
       s.bity = bity(d);
       break;
     case Krok::floatove:
-      RYCHLO ? citanie::cislo(in, f) : static_cast<void>(in >> f);
+      RYCHLO ? text::citanie::cislo(in, f) : static_cast<void>(in >> f);
       s.bity = bity(f);
       break;
     case Krok::znak:

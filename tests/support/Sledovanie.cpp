@@ -7,7 +7,7 @@
 #include <new>
 #include <thread>
 
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 
 namespace {
 

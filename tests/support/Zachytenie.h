@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "klaves.h"
-#include "chyba.h"
-#include "ukoncenie.h"
+#include "beh/klaves.h"
+#include "beh/chyba.h"
+#include "beh/ukoncenie.h"
 
 struct UkoncenyBeh {
   int status;
@@ -20,13 +20,13 @@ class Zachytenie {
  public:
   Zachytenie() : povodnyBuffer(std::cout.rdbuf(vystup.rdbuf())) {
     format.copyfmt(std::cout);
-    povodneCakanie = klaves::zamenCakanie(&zapocitajCakanie);
-    povodneUkoncenie = ukoncenie::zamen(&hodUkoncenie);
+    povodneCakanie = beh::klaves::zamenCakanie(&zapocitajCakanie);
+    povodneUkoncenie = beh::ukoncenie::zamen(&hodUkoncenie);
     pocetCakani() = 0;
   }
   ~Zachytenie() {
-    ukoncenie::zamen(povodneUkoncenie);
-    klaves::zamenCakanie(povodneCakanie);
+    beh::ukoncenie::zamen(povodneUkoncenie);
+    beh::klaves::zamenCakanie(povodneCakanie);
     std::cout.rdbuf(povodnyBuffer);
     std::cout.copyfmt(format);
   }
@@ -58,7 +58,7 @@ class Zachytenie {
   }
 
   // What ended the process before the harness took over, for tests that watch the real exit.
-  ukoncenie::Obsluha povodne() const { return povodneUkoncenie; }
+  beh::ukoncenie::Obsluha povodne() const { return povodneUkoncenie; }
 
  private:
   static void zapocitajCakanie() { ++pocetCakani(); }
@@ -67,6 +67,6 @@ class Zachytenie {
   std::ostringstream vystup;
   std::streambuf* povodnyBuffer;
   std::ios format{nullptr};
-  klaves::CakanieNaKlaves povodneCakanie = nullptr;
-  ukoncenie::Obsluha povodneUkoncenie = nullptr;
+  beh::klaves::CakanieNaKlaves povodneCakanie = nullptr;
+  beh::ukoncenie::Obsluha povodneUkoncenie = nullptr;
 };

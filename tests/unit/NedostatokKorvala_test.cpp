@@ -18,7 +18,7 @@ constexpr std::size_t VONKAJSICH = 3;
 constexpr std::size_t VNUTORNYCH = 2;
 
 long behZVlakien(std::atomic<int>& hotovych, long zlyha) {
-  vlakna::zamen({VONKAJSICH, vlakna::PRAH});  // no kept thread
+  vlakna::zamen({VONKAJSICH});  // no kept thread
   const Sledovanie sledovanie(zlyha, Sledovanie::Druh::vsetky);
   vlakna::spusti(VONKAJSICH, [&](std::size_t) {
     vlakna::spusti(VNUTORNYCH, [&](std::size_t) { hotovych++; }, [] {});
@@ -27,7 +27,7 @@ long behZVlakien(std::atomic<int>& hotovych, long zlyha) {
 }
 
 TEST(Nedostatok, AThreadWhoseMemoryCannotBeHadRunsItsBlockOnTheCallingThread) {
-  const vlakna::Nastavenie povodne = vlakna::zamen({VONKAJSICH, vlakna::PRAH});
+  const vlakna::Nastavenie povodne = vlakna::zamen({VONKAJSICH});
   std::atomic<int> hotovych{0};
   const long alokacii = behZVlakien(hotovych, 0);
   ASSERT_GT(alokacii, 0);

@@ -11,7 +11,7 @@
 #include "Komplex.h"
 #include "alokacia.h"
 #include "vypocty/mocnina.h"
-#include "text/vypis.h"
+#include "tlac/tlac.h"
 #include "vypocty/sucin.h"
 
 #include "Beh.h"
@@ -59,7 +59,7 @@ TEST(PamatMatice, PeakHoldsAllMatricesThatLiveTogether) {
   const auto realna = [](std::uint32_t n) {
     return alokacia::bajty<RealnyPrvok>(n, n) +
            std::max({vypocty::pamatMocniny(n), vypocty::pamatSucinu(n, n, n),
-                     vypocty::pamatPoSucine(n, n) + vypis::pamatRiadkov(n, n, 8)});
+                     vypocty::pamatPoSucine(n, n) + tlac::pamat(n, n, 8)});
   };
   const auto komplexna = [](std::uint32_t n, std::uint32_t m) {
     return alokacia::bajty<Komplex>(m, m) + vypocty::pamatSucinuKomplexneho(m) + vypocty::pamatPoSucine(n, n);

@@ -13,7 +13,7 @@
 #include "Sledovanie.h"
 #include "StvorcovaMatica.h"
 #include "alokacia.h"
-#include "text/vypis.h"
+#include "tlac/tlac.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sklad.h"
 #include "vypocty/sucin.h"
@@ -83,7 +83,7 @@ TEST(Spicka, PrintingAMatrixTakesWhatItsEstimateSays) {
     Nikam nikam;
     std::ostream out(&nikam);
     const std::int64_t spicka = spickaPocas([&] { out << static_cast<const Matica&>(x); });
-    overPasmo(vypis::pamatRiadkov(p.n, p.n, 8), spicka, p);
+    overPasmo(tlac::pamat(p.n, p.n, 8), spicka, p);
   }
 }
 

@@ -113,8 +113,8 @@ TEST(Citanie, FlushesATiedStreamFirst) {
   std::istringstream in("1 2");
   in.tie(&viazany);
   double d = 0;
-  citanie::cislo(in, d);
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(ciel.pocet, 2);
   EXPECT_EQ(d, 2.0);
 }
@@ -123,24 +123,24 @@ TEST(Citanie, FlushesATiedStreamFirst) {
 TEST(Citanie, StoresTheStreamsValuesAndState) {
   std::istringstream in("1e400 ");
   double d = 1;
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(d, DBL_MAX);
   EXPECT_TRUE(in.fail());
   EXPECT_FALSE(in.eof());
 
   std::istringstream v("-1e39");
   float f = 1;
-  citanie::cislo(v, f);
+  text::citanie::cislo(v, f);
   EXPECT_EQ(f, -FLT_MAX);
   EXPECT_TRUE(v.fail() && v.eof());
 
   std::istringstream c("  1,5");
-  citanie::cislo(c, d);
+  text::citanie::cislo(c, d);
   EXPECT_EQ(d, 1.0);
   EXPECT_EQ(c.get(), ',');
 
   std::istringstream e("1e+x");
-  citanie::cislo(e, d);
+  text::citanie::cislo(e, d);
   EXPECT_EQ(d, 0.0);
   EXPECT_TRUE(e.fail());
   e.clear();
@@ -148,7 +148,7 @@ TEST(Citanie, StoresTheStreamsValuesAndState) {
 
   std::istringstream prazdny("   ");
   d = 3;
-  citanie::cislo(prazdny, d);
+  text::citanie::cislo(prazdny, d);
   EXPECT_EQ(d, 3.0);  // nothing to read: the value is left alone
   EXPECT_TRUE(prazdny.fail() && prazdny.eof());
 }
@@ -181,39 +181,39 @@ TEST(Citanie, FollowsTheStreamUnderAnotherLocale) {
   }
   std::istringstream in("1,5 2,5 3,5");
   double d = 0;
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(d, 1.0);
   in.imbue(ciarka);
   in.get();
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(d, 5.0);  // ",5" was left: the comma is a decimal point now
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(d, 2.5);
   in.imbue(std::locale::classic());
-  citanie::cislo(in, d);
+  text::citanie::cislo(in, d);
   EXPECT_EQ(d, 3.0);
 
   // A locale taken with another stream's format, from a stream asked before or not at all.
   for (const bool opytany : {false, true}) {
     std::istringstream zdroj("7,5");
     zdroj.imbue(ciarka);
-    if (opytany) citanie::cislo(zdroj, d);
+    if (opytany) text::citanie::cislo(zdroj, d);
     std::istringstream kopia("1 1,5");
-    citanie::cislo(kopia, d);
+    text::citanie::cislo(kopia, d);
     kopia.copyfmt(zdroj);
-    citanie::cislo(kopia, d);
+    text::citanie::cislo(kopia, d);
     EXPECT_EQ(d, 1.5) << (opytany ? "from a stream that read a number" : "from a fresh stream");
     kopia.copyfmt(std::istringstream());
     kopia.str("2,5");
     kopia.clear();
-    citanie::cislo(kopia, d);
+    text::citanie::cislo(kopia, d);
     EXPECT_EQ(d, 2.0) << "the classic locale copied back";
   }
 
   // A matrix's reader asks once, when it is made.
   std::istringstream matica("1,5 2,5");
   matica.imbue(ciarka);
-  citanie::Citac citac(matica);
+  text::citanie::Citac citac(matica);
   float f = 0;
   citac.cislo(d);
   citac.cislo(f);

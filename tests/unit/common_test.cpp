@@ -3,18 +3,18 @@
 #include <string>
 
 #include "Beh.h"
-#include "cesta.h"
-#include "exponent.h"
-#include "klaves.h"
+#include "beh/cesta.h"
+#include "beh/exponent.h"
+#include "beh/klaves.h"
 #include "platforma/platforma.h"
 
 namespace {
 
-using cesta::buildInputPath;
-using cesta::DLZKA_CESTY;
-using cesta::zlozCestu;
-using exponent::nacitajExponent;
-using exponent::priponaMocniny;
+using beh::cesta::buildInputPath;
+using beh::cesta::DLZKA_CESTY;
+using beh::cesta::zlozCestu;
+using beh::exponent::nacitajExponent;
+using beh::exponent::priponaMocniny;
 using platforma::oddelovac;
 
 std::string vstupy(const std::string& priecinok, const std::string& meno) {
@@ -133,14 +133,14 @@ TEST_F(NacitajExponent, EndsTheRunWhenAReadStoresNothing) {
 class UkonciBeh : public Beh {};
 
 TEST_F(UkonciBeh, PrintsWaitsAndEnds) {
-  EXPECT_EQ(koniecBehu([] { chyba::ukonciBeh("\n  sprava"); }), "\n  sprava");
+  EXPECT_EQ(koniecBehu([] { beh::chyba::ukonciBeh("\n  sprava"); }), "\n  sprava");
 }
 
 // A key wait after a write that failed ends the run with status 1, as an error does.
 TEST_F(UkonciBeh, LostOutputEndsTheRunAtTheNextKeyWait) {
   std::cout << "text";
   std::cout.setstate(std::ios::badbit);
-  koniecBehu([] { klaves::cakajNaKlaves(); });
+  koniecBehu([] { beh::klaves::cakajNaKlaves(); });
 }
 
 using UkonciBehDeathTest = UkonciBeh;
@@ -148,8 +148,8 @@ using UkonciBehDeathTest = UkonciBeh;
 TEST_F(UkonciBehDeathTest, EndsTheProcessWithStatusOne) {
   EXPECT_EXIT(
       {
-        ukoncenie::zamen(povodneUkoncenie());
-        chyba::ukonciBeh("");
+        beh::ukoncenie::zamen(povodneUkoncenie());
+        beh::chyba::ukonciBeh("");
       },
       ::testing::ExitedWithCode(1), "");
 }

@@ -57,7 +57,7 @@ TEST(Meranie, TimesAgainOnlyTheCandidatesWithinTwiceTheFastest) {
     SCOPED_TRACE(::testing::PrintToString(p.praca));
     std::vector<std::pair<std::size_t, std::uint32_t>> behy;
     std::vector<double> sekund(p.praca.size());
-    meranie::casy(
+    vypocty::meranie::casy(
         p.praca.size(),
         [&](std::size_t i, std::uint32_t opakovani) {
           behy.emplace_back(i, opakovani);
@@ -85,7 +85,7 @@ TEST(Meranie, WithinTheMarginThePreferredCandidateWins) {
                             // At the margin's bound (20 * 1.05 is 21 exactly) and just past it.
                             {{21, 20}, 0},        {{21.000001, 20}, 1}};
   for (const Pripad& p : pripady)
-    EXPECT_EQ(meranie::vyber(p.casy.data(), p.casy.size()), p.vitaz) << ::testing::PrintToString(p.casy);
+    EXPECT_EQ(vypocty::meranie::vyber(p.casy.data(), p.casy.size()), p.vitaz) << ::testing::PrintToString(p.casy);
 }
 
 // The supported candidates, in order of preference.
@@ -97,8 +97,8 @@ std::vector<jadra::Kandidat> podporovane() {
 }
 
 // Long work of `blokov` blocks of `riadkov` rows (the first block names the class).
-vlakna::Rozdelenie dlha(std::uint32_t riadkov, std::size_t blokov) {
-  return {std::vector<vlakna::Blok>(blokov, vlakna::Blok{0, riadkov}), true};
+vypocty::rozvrh::Rozdelenie dlha(std::uint32_t riadkov, std::size_t blokov) {
+  return {std::vector<vlakna::Usek>(blokov, vlakna::Usek{0, riadkov}), true};
 }
 
 // Fake trials: each candidate's units of work on each block, on the fake clock, and what the

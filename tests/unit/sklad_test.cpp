@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Sledovanie.h"
-#include "vlakna/nasycene.h"
+#include "nasycene/nasycene.h"
 #include "vypocty/sklad.h"
 
 namespace {

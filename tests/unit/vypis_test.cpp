@@ -1,4 +1,5 @@
 #include "text/vypis.h"
+#include "tlac/tlac.h"
 
 #include <cfloat>
 #include <charconv>
@@ -30,12 +31,12 @@ struct Pole {
 };
 
 // The real element, the real part of a complex element, the imaginary part after a real part; and
-// every other width the fields promise, up to vypis::MAX_SIRKA, with and without a plus.
+// every other width the fields promise, up to text::vypis::MAX_SIRKA, with and without a plus.
 constexpr Pole POLIA[] = {{"prvok", 8, false},          {"realna cast", 6, false},
                           {"imaginarna cast", 8, true}, {"bez sirky", 0, false},
                           {"jeden znak", 1, true},      {"siroke", 17, false},
-                          {"siroke so znamienkom", 25, true}, {"najsirsie", vypis::MAX_SIRKA, false},
-                          {"najsirsie so znamienkom", vypis::MAX_SIRKA, true}};
+                          {"siroke so znamienkom", 25, true}, {"najsirsie", text::vypis::MAX_SIRKA, false},
+                          {"najsirsie so znamienkom", text::vypis::MAX_SIRKA, true}};
 
 // A value that tesmira holds as a float.
 constexpr double zFloatu(float x) { return static_cast<double>(x); }
@@ -70,7 +71,7 @@ TEST(VypisPola, WritesARowAsTheFieldsOneByOne) {
   hodnoty.insert(hodnoty.end(), std::begin(HODNOTY), std::end(HODNOTY));
   // Fields of 300 characters and more, one after another: far more than the row's room for eight.
   hodnoty.insert(hodnoty.end(), 100, -DBL_MAX);
-  vypis::riadok(riadok, hodnoty.data(), static_cast<std::uint32_t>(hodnoty.size()), 8);
+  text::vypis::riadok(riadok, hodnoty.data(), static_cast<std::uint32_t>(hodnoty.size()), 8);
   std::string poPoliach;
   for (const double x : hodnoty) poPoliach += zoStreamu(x, 8, false);
   EXPECT_EQ(riadok.str(), poPoliach);
@@ -82,7 +83,7 @@ TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
     out.setf(std::ios::fixed, std::ios::floatfield);
     out.precision(2);
     const std::ios::fmtflags pred = out.flags();
-    vypis::pole(out, x, 8, true);
+    text::vypis::pole(out, x, 8, true);
     EXPECT_EQ(out.flags(), pred);
     EXPECT_EQ(out.width(), 0);
     EXPECT_EQ(out.precision(), 2);
@@ -93,8 +94,8 @@ TEST(VypisPola, LeavesTheStreamsFlagsAndWidthAsTheyWere) {
 std::string poRiadkoch(const std::vector<std::vector<double>>& m, int sirka, std::ios::fmtflags navyse = {}) {
   std::ostringstream out;
   out.flags(out.flags() | navyse);
-  vypis::vypisRiadky(out, static_cast<std::uint32_t>(m.size()), [&](std::uint32_t i) {
-    vypis::riadok(out, m[i].data(), static_cast<std::uint32_t>(m[i].size()), sirka);
+  text::vypis::vypisRiadky(out, static_cast<std::uint32_t>(m.size()), [&](std::uint32_t i) {
+    text::vypis::riadok(out, m[i].data(), static_cast<std::uint32_t>(m[i].size()), sirka);
   });
   return out.str();
 }
@@ -104,7 +105,7 @@ std::string vsetkyRiadky(const std::vector<std::vector<double>>& m, int sirka, s
   for (const std::vector<double>& riadok : m) smerniky.push_back(riadok.data());
   std::ostringstream out;
   out.flags(out.flags() | navyse);
-  vypis::riadky(out, smerniky.data(), static_cast<std::uint32_t>(m.size()),
+  tlac::riadky(out, smerniky.data(), static_cast<std::uint32_t>(m.size()),
                 m.empty() ? 0 : static_cast<std::uint32_t>(m[0].size()), sirka);
   return out.str();
 }
@@ -150,7 +151,7 @@ TEST(VypisMatice, AFailedWriteOnThreadsLeavesTheStreamBad) {
   std::vector<const double*> smerniky;
   for (const std::vector<double>& riadok : m) smerniky.push_back(riadok.data());
   std::ostream plny(nullptr);  // no buffer: every write fails
-  vypis::riadky(plny, smerniky.data(), 50, 50, 8);
+  tlac::riadky(plny, smerniky.data(), 50, 50, 8);
   EXPECT_TRUE(plny.bad());
 }
 
@@ -175,9 +176,9 @@ TEST(DveDesatinne, WritesTheBytesOfToChars) {
     hodnoty.push_back(std::nextafter(tie, 1e300));
   }
   for (double x : hodnoty) {
-    char rychlo[vypis::MAX_POLE];
-    char presne[vypis::MAX_POLE];
-    const std::string a(rychlo, vypis::dveDesatinne(rychlo, x));
+    char rychlo[text::vypis::MAX_POLE];
+    char presne[text::vypis::MAX_POLE];
+    const std::string a(rychlo, text::vypis::dveDesatinne(rychlo, x));
     const std::string b(presne, std::to_chars(presne, presne + sizeof presne, x, std::chars_format::fixed, 2).ptr);
     ASSERT_EQ(a, b) << std::hexfloat << x;
   }

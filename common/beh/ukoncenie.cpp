@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace ukoncenie {
+namespace beh::ukoncenie {
 namespace {
 void ukonciProces(int status) { std::exit(status); }
 Obsluha obsluha = &ukonciProces;
@@ -16,4 +16,4 @@ void skonci(int status) {
 
 Obsluha zamen(Obsluha nove) { return std::exchange(obsluha, nove); }
 
-}  // namespace ukoncenie
+}  // namespace beh::ukoncenie

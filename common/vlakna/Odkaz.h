@@ -3,6 +3,8 @@
 // estimate of a run's memory counts no such block).
 #pragma once
 
+namespace vlakna {
+
 template <class Podpis>
 class Odkaz;
 
@@ -20,3 +22,5 @@ class Odkaz<R(A...)> {
   const void* objekt;
   R (*volaj)(const void*, A...);
 };
+
+}  // namespace vlakna

@@ -2,7 +2,7 @@
 
 #include "chyba.h"
 
-namespace exponent {
+namespace beh::exponent {
 
 std::int32_t nacitajExponent(std::istream& vstup) {
   std::int32_t Exponent = 0;
@@ -31,4 +31,4 @@ const char* priponaMocniny(std::int32_t exponent) {
   }
 }
 
-}  // namespace exponent
+}  // namespace beh::exponent

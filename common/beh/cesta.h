@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace cesta {
+namespace beh::cesta {
 
 constexpr std::size_t DLZKA_CESTY = 255;  // the callers' buffer, terminating NUL included
 
@@ -15,4 +15,4 @@ void buildInputPath(const char* name, char (&nameoffile)[DLZKA_CESTY]);
 // false, with `ciel` left empty, when the result and its NUL do not fit.
 bool zlozCestu(const char* priecinok, const char* name, char* ciel, std::size_t velkost);
 
-}  // namespace cesta
+}  // namespace beh::cesta

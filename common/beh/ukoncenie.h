@@ -2,7 +2,7 @@
 // and fuzzers install a handler that throws, so the run unwinds instead of ending.
 #pragma once
 
-namespace ukoncenie {
+namespace beh::ukoncenie {
 
 // Ends the process with `status` through the installed handler.
 [[noreturn]] void skonci(int status);
@@ -11,4 +11,4 @@ namespace ukoncenie {
 using Obsluha = void (*)(int status);
 Obsluha zamen(Obsluha nove);
 
-}  // namespace ukoncenie
+}  // namespace beh::ukoncenie

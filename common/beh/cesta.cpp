@@ -5,7 +5,7 @@
 #include "chyba.h"
 #include "platforma/platforma.h"
 
-namespace cesta {
+namespace beh::cesta {
 namespace {
 const char* const CHYBA_MODULU = "Module handle is NULL.\n\n";
 const char* const CHYBA_CESTY = "Nepodarila sa zistit cesta k exe-suboru.\n";
@@ -36,4 +36,4 @@ void buildInputPath(const char* name, char (&nameoffile)[DLZKA_CESTY]) {
   if (!zlozCestu(current_path, name, nameoffile, sizeof nameoffile)) chyba::ukonciBeh(CHYBA_CESTY);
 }
 
-}  // namespace cesta
+}  // namespace beh::cesta

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <istream>
 
-namespace exponent {
+namespace beh::exponent {
 
 // Reads an int from `vstup` with the standard extraction, again while it is negative. A read that
 // stores nothing (input at its end, or a stream that has already failed) ends the run.
@@ -13,4 +13,4 @@ std::int32_t nacitajExponent(std::istream& vstup);
 // "-va", "-ha", "-tia" or "-ta" by the last decimal digit, then " mocnina matice A je:".
 const char* priponaMocniny(std::int32_t exponent);
 
-}  // namespace exponent
+}  // namespace beh::exponent

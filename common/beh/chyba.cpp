@@ -5,7 +5,7 @@
 #include "klaves.h"
 #include "ukoncenie.h"
 
-namespace chyba {
+namespace beh::chyba {
 
 void ukonciBeh(const char* sprava) {
   std::cout << sprava;
@@ -15,4 +15,4 @@ void ukonciBeh(const char* sprava) {
 
 void ukonciPreNedostatok() { ukonciBeh("\n\n  Na matice tejto velkosti nie je dost pamate!\n"); }
 
-}  // namespace chyba
+}  // namespace beh::chyba

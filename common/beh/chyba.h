@@ -3,7 +3,7 @@
 
 #include <new>
 
-namespace chyba {
+namespace beh::chyba {
 
 // Prints `sprava`, waits for a key and ends the process with status 1.
 [[noreturn]] void ukonciBeh(const char* sprava);
@@ -23,4 +23,4 @@ int bezNedostatku(Beh beh) {
   }
 }
 
-}  // namespace chyba
+}  // namespace beh::chyba
