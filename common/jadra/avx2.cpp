@@ -1,32 +1,28 @@
 // The AVX2 kernels, in vectors of 32 bytes; this file alone is compiled with -mavx2.
-#include <cstdint>
-#include <cstring>
+#include "kandidat.h"
 
-#include "Sada.h"
-#include "Zbalena.h"
-#include "jadra.h"
+namespace jadra::avx2 {
+#include "Kernely.h"
 
-namespace jadra {
-namespace avx2 {
-#include "vektory.h"
-#include "sablony.h"
+struct Tvar {
+  // Three overlapping vectors of eight a row (columns 0-7, 8-15, 12-19); 4 rows take 12 of the 16
+  // registers, two of the right row's vectors the next two and its third is read from memory.
+  // Tiles of fewer rows hold the whole right row.
+  using Zvysok20 = riadky20::Akumulatory<F8, 0, 8, 12>;
+  using Riadok20 = riadky20::CiastocnePripnute<Zvysok20, 2>;
+  static constexpr std::uint32_t RIADKOV20 = 4;
 
-// Three overlapping vectors of eight a row (columns 0-7, 8-15, 12-19); 4 rows take 12 of the 16
-// registers, two of the right row's vectors the next two and its third is read from memory: with
-// all three held one sum was spilled to the stack in the inner loop (the 20-row product 421 ->
-// 302 ns, a 4-row step 86 -> 52 ns here). Tiles of fewer rows hold the whole right row. korvalo's
-// panels go in tiles of 6 rows, 12 sums beside the panel's two vectors, a broadcast and a product:
-// a row of the panel loaded and the broadcasts serve 12 pairs instead of 8 (n = 300 10 % faster).
-using Riadok = sablony::Akumulatory<vektory::F8, 0, 8, 12>;
-using Kernely = sablony::Kernely<sablony::CiastocnePripnute<Riadok, 2>, 4, vektory::D4, Riadok, 6>;
+  // korvalo's panels of two vectors of four doubles in tiles of 6 rows: 12 sums beside the
+  // panel's two vectors, a broadcast and a product.
+  using Panel = panely::Tvar<D4, 2, 6>;
+  using SirokyPanel = Panel;
+  using JedenPanel = Panel;
 
-// Complex tiles of 4 rows and a vector of 8 of each plane: 8 sums, 2 vectors of the panel, the
-// broadcasts and the products.
-using Komplexne = sablony::KomplexneDlazdice<vektory::F8, 4, 1>;
+  // Complex tiles of 4 rows and a vector of 8 of each plane: 8 sums, 2 vectors of the panel.
+  using Komplexny = komplexne::Tvar<F8, 1, 4>;
+};
 
 extern const Sada SADA;
-const Sada SADA = {Kernely::sucin20, Kernely::kroky20, Kernely::sucin, Komplexne::sucin};
+const Sada SADA = Kernely<Tvar>::SADA;
 
-}  // namespace avx2
-
-}  // namespace jadra
+}  // namespace jadra::avx2

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Sada.h"
+#include "platforma/platforma.h"
 
 namespace jadra {
 
@@ -17,11 +18,14 @@ namespace jadra {
 namespace {
 
 // Whether the processor runs an instruction set that a row of the registry asks for:
-// kandidati.inc spells each row's sets as MATICE_MA calls, so this file names none. The
-// compiler's check includes the system's: AVX state saved and restored on a task switch. It may
-// run before the compiler's own constructor has read the processor, so it reads it here.
+// kandidati.inc spells each row's sets as MATICE_MA calls, so this file names none. On x86-64 the
+// compiler's check, which includes the system's (AVX state saved and restored on a task switch);
+// it may run before the compiler's own constructor has read the processor, so it reads it here.
+// On ARM64 the system's hardware capabilities.
 #if defined(__x86_64__)
 #define MATICE_MA(instrukcia) (__builtin_cpu_init(), __builtin_cpu_supports(instrukcia) != 0)
+#elif defined(__aarch64__)
+#define MATICE_MA(instrukcia) platforma::armMa(instrukcia)
 #else
 #define MATICE_MA(instrukcia) false  // a set this build does not know is never taken for granted
 #endif

@@ -36,15 +36,20 @@ constexpr std::uint32_t VNUTORNY_BLOK_KOMPLEXNY = 128;
 // Rows [0, riadky) and columns [od, po) of c = a * b for doubles, a by its row pointers and b
 // packed (Zbalena.h), each sum over b's first `vnutorny` rows; `od` starts a packed panel. A
 // candidate's `sucin`, in view of the tests that cross each of its edges: the inner dimension in
-// parts of VNUTORNY_BLOK, and from STLPCOV_PRE_AVX512 columns of b on panels of 32 doubles where
-// AVX-512 is chosen (fewer columns in panels of 8), which take it in parts of VNUTORNY_BLOK_SIROKY
-// (two packed panels' part is then 32 KB, as one panel's of 256 terms). The callers give it blocks
-// of about RIADKOV_BLOKU rows: their part of a, 128 rows of 256 doubles, is 256 KB, half the
-// smallest second-level cache of the processors it runs on.
+// parts of VNUTORNY_BLOK, and from STLPCOV_PRE_SIROKE columns of b on a candidate's wide panels
+// where it has them (AVX-512's of 32 doubles), which take it in parts of VNUTORNY_BLOK_SIROKY (two
+// packed panels' part is then 32 KB, as one panel's of 256 terms). The callers give it blocks of
+// about RIADKOV_BLOKU rows: their part of a, 128 rows of 256 doubles, is 256 KB, half the smallest
+// second-level cache of the processors it runs on.
 constexpr std::uint32_t VNUTORNY_BLOK = 256;
 constexpr std::uint32_t VNUTORNY_BLOK_SIROKY = VNUTORNY_BLOK / 2;
 constexpr std::uint32_t RIADKOV_BLOKU = 128;
-constexpr std::uint32_t STLPCOV_PRE_AVX512 = 64;
+constexpr std::uint32_t STLPCOV_PRE_SIROKE = 64;
+
+// The engine's blocks of rows and the planner's trials are multiples of this many rows, so that no
+// block ends in a part of a tile (which would read its part of b again for a few rows): every
+// candidate's tile heights divide it, as its kernels assert at compile time (Kernely.h).
+constexpr std::uint32_t RIADKOV_DLAZDIC = 12;
 
 // ---- the candidates ----------------------------------------------------------------------------------
 
@@ -62,8 +67,8 @@ constexpr std::size_t POCET_KANDIDATOV = 0
 // Whether this processor and system run `v`.
 bool podporovany(Kandidat v);
 
-// Its name in the registry: "avx512", "avx2", "avx128", "zakladny" (the baseline: SSE2 on x86-64,
-// NEON on ARM64).
+// Its name in the registry (kandidati.txt), such as "avx2" or "zakladny" (the baseline: SSE2 on
+// x86-64, NEON on ARM64).
 const char* nazov(Kandidat v);
 
 // The preferred candidate: the first supported one, unless a test chose another. The products of

@@ -1,6 +1,5 @@
 // A power's steps with the block's rows across the lanes of a vector, in vectors of 16 floats:
-// included by an AVX-512 candidate's source after <immintrin.h>, <utility> and sablony.h, inside
-// the candidate's namespace.
+// included by an AVX-512 candidate's source after Kernely.h, inside the candidate's namespace.
 //
 // In a row of 20 columns, vectors of 16 lanes leave 12 of 32 lanes idle. Here a group of W rows
 // (W a power of two, at most the vector's L lanes) holds, for each column j, its W rows' elements
@@ -15,29 +14,7 @@
 namespace skupiny {
 
 using namespace vektory;
-using sablony::S20;
-
-// W floats from p in every W lanes of a vector of 16: one broadcast load of the processor (GCC
-// builds a narrower vector's shuffle into a wider one through the stack, or as a load and a
-// shuffle, which competes with the arithmetic). W = 1 is a scalar operand of the multiplies.
-template <std::uint32_t W>
-MATICE_VNORENE F16 rozsirene(const float* p) {
-  static_assert(W == 2 || W == 4 || W == 8 || W == 16, "a broadcast of W floats");
-  if constexpr (W == 16) {
-    F16 v;
-    nahraj(v, p);
-    return v;
-  } else if constexpr (W == 8) {
-    const __m256d u = _mm256_loadu_pd(reinterpret_cast<const double*>(p));
-    return reinterpret_cast<F16>(_mm512_maskz_broadcast_f64x4(0xFF, u));
-  } else if constexpr (W == 4) {
-    return reinterpret_cast<F16>(_mm512_maskz_broadcast_f32x4(0xFFFF, _mm_loadu_ps(p)));
-  } else {
-    double d;
-    __builtin_memcpy(&d, p, sizeof d);
-    return reinterpret_cast<F16>(_mm512_set1_pd(d));
-  }
-}
+using riadky20::S20;
 
 // Lanes [K, K + W) of v in every W lanes: one permute of the register.
 template <std::uint32_t W, std::uint32_t K, std::size_t... I>
@@ -81,22 +58,12 @@ struct Skupina {
   // planner took avx512 for them (a power on 15 cores then took 1.5 x as long).
   void pripravNasobky(const float (*x)[S20], std::uint32_t n) {
     if constexpr (ROZSIRENE) {
-      const __m512i poradie = indexy(std::make_index_sequence<L>{});
       for (std::uint32_t t = 0; t < n; t++)
         for (std::uint32_t m = 0; m < VEKTOROV; m++) {
           const std::uint32_t od = m * STLPCOV;
-          const std::uint32_t platnych = sablony::najmenej(STLPCOV, S20 - od);
-          const __m512 u = _mm512_maskz_loadu_ps(static_cast<__mmask16>((1u << platnych) - 1), x[t] + od);
-          nasobky[t][m] = reinterpret_cast<V>(_mm512_maskz_permutexvar_ps(0xFFFF, poradie, u));
+          nasobky[t][m] = rozlozPoSkupinach<W>(x[t] + od, najmenej(STLPCOV, S20 - od));
         }
     }
-  }
-  // Lane l from element l / W.
-  template <std::size_t... I>
-  static __m512i indexy(std::index_sequence<I...>) {
-    typedef int Indexy __attribute__((vector_size(sizeof(__m512i))));
-    const Indexy v = {static_cast<int>(I / W)...};
-    return reinterpret_cast<__m512i>(v);
   }
   MATICE_VNORENE static void nuluj(Sumy& s) {
 #pragma GCC unroll 32
@@ -120,7 +87,7 @@ struct Skupina {
 #pragma GCC unroll 32
       for (std::uint32_t m = 0; m < VEKTOROV; m++) s.c[m] += nasobky[t][m] * b;
     } else {
-      pripocitajStlpec(s, rozsirene<W>(prvky() + t * W), x, t);
+      pripocitajStlpec(s, vysliSkupinu<W>(prvky() + t * W), x, t);
     }
   }
   // Term T with the group's column from the last term's sums in registers.
@@ -227,22 +194,22 @@ MATICE_VNORENE bool nulyZa(const float (*k)[S20], std::uint32_t riadky, std::uin
   return true;
 }
 
-// The first terms of a step, T to PRVYCH - 1 and below n, with each group's column taken from the
+// The first terms of a step, T to CLENOV_ZO_SUM - 1 and below n, with each group's column taken from the
 // last term's sums, still in registers: a step's chain then starts without the last step's sums
 // going through memory, whose later columns have arrived by the time the sums reach them (a step
 // of two rows 12 % faster, of one 9 %).
-constexpr std::uint32_t PRVYCH = 4;
+constexpr std::uint32_t CLENOV_ZO_SUM = 4;
 template <std::uint32_t T, class S, class Sumy>
 MATICE_VNORENE void prveClenyZRegistrov(const S& s, Sumy& sumy, const Sumy& posledny, const float (*x)[S20],
                                         std::uint32_t n) {
-  if constexpr (T < PRVYCH) {
+  if constexpr (T < CLENOV_ZO_SUM) {
     if (T >= n) return;
     s.template pripocitajZRegistra<T>(sumy, posledny, x);
     prveClenyZRegistrov<T + 1>(s, sumy, posledny, x, n);
   }
 }
 
-// kroky20 (sablony.h) for a block of rows in groups of the Ws, whose sum is the block's rows.
+// riadky20::kroky20 for a block of rows in groups of the Ws, whose sum is the block's rows.
 template <class V, std::uint32_t... W>
 [[gnu::noinline]] std::uint32_t kroky(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                       const float (*kontrolny)[S20], std::uint32_t n, std::uint32_t krokov) {
@@ -259,7 +226,7 @@ template <class V, std::uint32_t... W>
     Sumy sumy;
     s.nuluj(sumy);
     prveClenyZRegistrov<0>(s, sumy, posledny, x, n);
-    for (std::uint32_t t = PRVYCH; t < n; t++) s.pripocitaj(sumy, x, t);
+    for (std::uint32_t t = CLENOV_ZO_SUM; t < n; t++) s.pripocitaj(sumy, x, t);
     s.uloz(sumy);
     posledny = sumy;
     if (krok == krokov || (porovnavaj && s.prvyRovnaky() && s.rovnake(n))) {
@@ -285,7 +252,7 @@ MATICE_VNORENE Kroky krokyPre(std::uint32_t riadky, std::index_sequence<I...>) {
   return TABULKA[riadky - 1];
 }
 
-// The steps of sablony::kroky20 for a block of 1 to 20 rows (a block of none has nothing to step).
+// The steps of riadky20::kroky20 for a block of 1 to 20 rows (a block of none has nothing to step).
 MATICE_VNORENE std::uint32_t kroky20(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                      const float (*kontrolny)[S20], std::uint32_t riadky, std::uint32_t n,
                                      std::uint32_t krokov) {

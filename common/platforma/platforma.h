@@ -42,6 +42,11 @@ std::uint64_t dostupnaPamat();
 // with the guard. It counts against the limits of dostupnaPamat, though few of its pages are used.
 std::uint64_t pamatVlakna();
 
+// Whether the processor and the system run the instruction set `sada`, by the name Linux gives it
+// on ARM64 (its hardware capabilities: "asimd", "asimddp", "sve", ...). Elsewhere false: x86-64
+// asks the compiler's own check by GCC's names.
+bool armMa(const char* sada);
+
 // What a small machine certainly holds.
 constexpr std::uint64_t ISTE_MALO = std::uint64_t{256} << 20;
 

@@ -13,7 +13,7 @@ namespace planovac {
 
 namespace {
 
-constexpr std::uint32_t SKUSKA_RIADKOV = 12;  // 4, 6 and 12 rows: every candidate's tiles
+constexpr std::uint32_t SKUSKA_RIADKOV = jadra::RIADKOV_DLAZDIC;  // whole tiles of every candidate
 constexpr std::uint32_t SKUSKA_CLENOV = jadra::VNUTORNY_BLOK;
 constexpr std::uint32_t SKUSKA_STLPCOV = 64;
 

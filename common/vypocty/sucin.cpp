@@ -13,15 +13,15 @@ namespace vypocty {
 namespace {
 
 // Rows in blocks of nearly equal height, about jadra::RIADKOV_BLOKU, a multiple of every
-// candidate's tile (4 and 6 rows): a short last block would read the right operand again for a
-// few rows.
+// candidate's tile (jadra::RIADKOV_DLAZDIC): a short last block would read the right operand again
+// for a few rows.
 struct Bloky {
   std::uint32_t vyska;
   std::uint32_t pocet;
 };
 
 Bloky blokyRiadkov(std::uint32_t r) {
-  constexpr std::uint32_t DLAZDICE = 12;
+  constexpr std::uint32_t DLAZDICE = jadra::RIADKOV_DLAZDIC;
   const std::uint32_t blokov = std::max(1u, r / jadra::RIADKOV_BLOKU);
   const std::uint32_t vyska = ((r + blokov - 1) / blokov + DLAZDICE - 1) / DLAZDICE * DLAZDICE;
   return {vyska, (r + vyska - 1) / vyska};

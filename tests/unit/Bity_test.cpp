@@ -195,7 +195,7 @@ struct Korvalo {
       // product is computed once, whichever thread takes it.
       constexpr std::uint32_t VNUTORNY = jadra::VNUTORNY_BLOK;
       constexpr std::uint32_t RIADKOV = jadra::RIADKOV_BLOKU;
-      constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_AVX512;
+      constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_SIROKE;
       constexpr std::uint32_t SKUPINA = vypocty::NAJVIAC_PANELOV * jadra::Zbalena::PANEL;
       tabulka(vlakien, {5u, RIADKOV + 1, 2 * RIADKOV + 2}, {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1},
               {3u, 17u, SIRSIE, SIRSIE + 1, SIRSIE + 24, SKUPINA + 1});

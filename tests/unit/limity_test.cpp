@@ -26,7 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using limity::NEOBMEDZENE;
+using platforma::limity::NEOBMEDZENE;
 
 class Strom : public ::testing::Test {
  protected:
@@ -61,7 +61,7 @@ class Strom : public ::testing::Test {
 
 TEST_F(Strom, AvailableMemoryComesFromMeminfo) {
   subor("proc/meminfo", "MemTotal: 2000 kB\nMemFree: 100 kB\nMemAvailable: 1500 kB\n");
-  EXPECT_EQ(limity::volnaPamat(k()), std::uint64_t{1500} * 1024);
+  EXPECT_EQ(platforma::limity::volnaPamat(k()), std::uint64_t{1500} * 1024);
 }
 
 // A machine of 3 free and 2 buffer pages of 4 KiB, and one whose sysinfo() fails.
@@ -76,35 +76,35 @@ int malySystem(struct sysinfo* info) {
 int bezSysinfo(struct sysinfo*) { return -1; }
 
 TEST_F(Strom, WithoutMeminfoSysinfoGivesFreeAndBufferMemory) {
-  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "no meminfo";
+  EXPECT_EQ(platforma::limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "no meminfo";
   subor("proc/meminfo", "MemTotal: 2000 kB\nMemFree: 100 kB\n");
-  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "a meminfo without MemAvailable";
-  EXPECT_EQ(limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
+  EXPECT_EQ(platforma::limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "a meminfo without MemAvailable";
+  EXPECT_EQ(platforma::limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
   fs::remove(koren / "proc/meminfo");
   necitatelny("proc/meminfo");
-  EXPECT_EQ(limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "an unreadable meminfo";
-  EXPECT_EQ(limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
+  EXPECT_EQ(platforma::limity::volnaPamat(k(), malySystem), std::uint64_t{5} * 4096) << "an unreadable meminfo";
+  EXPECT_EQ(platforma::limity::volnaPamat(k(), bezSysinfo), std::nullopt) << "neither";
   // The real sysinfo() on this machine answers.
-  EXPECT_TRUE(limity::volnaPamat(k()).has_value());
+  EXPECT_TRUE(platforma::limity::volnaPamat(k()).has_value());
 }
 
 TEST_F(Strom, NoMemoryControllerIsNoLimit) {
   subor("proc/self/cgroup", "4:cpu,cpuacct:/x\n3:pids:/x\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), NEOBMEDZENE);
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), NEOBMEDZENE);
 }
 
 TEST_F(Strom, ACgroupFileThatCannotBeReadIsNoFigure) {
-  EXPECT_FALSE(limity::zvysokCgroup(k()).has_value()) << "no /proc/self/cgroup";
+  EXPECT_FALSE(platforma::limity::zvysokCgroup(k()).has_value()) << "no /proc/self/cgroup";
   v2("/a");
   necitatelny("sys/fs/cgroup/a/memory.max");
-  EXPECT_FALSE(limity::zvysokCgroup(k()).has_value());
+  EXPECT_FALSE(platforma::limity::zvysokCgroup(k()).has_value());
 }
 
 TEST_F(Strom, V2MaxEverywhereIsNoLimit) {
   v2("/a/b");
   subor("sys/fs/cgroup/a/b/memory.max", "max\n");
   subor("sys/fs/cgroup/a/memory.max", "max\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), NEOBMEDZENE);  // the root has no memory.max at all
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), NEOBMEDZENE);  // the root has no memory.max at all
 }
 
 TEST_F(Strom, V2ParentLimitBindsToo) {
@@ -113,15 +113,15 @@ TEST_F(Strom, V2ParentLimitBindsToo) {
   subor("sys/fs/cgroup/a/b/memory.current", "100\n");
   subor("sys/fs/cgroup/a/memory.max", "1000000\n");
   subor("sys/fs/cgroup/a/memory.current", "400000\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), std::uint64_t{600000});
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), std::uint64_t{600000});
   subor("sys/fs/cgroup/a/b/memory.max", "300000\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), std::uint64_t{299900});
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), std::uint64_t{299900});
 }
 
 TEST_F(Strom, V2LimitWithoutUsageIsNoFigure) {
   v2("/a");
   subor("sys/fs/cgroup/a/memory.max", "1000000\n");
-  EXPECT_FALSE(limity::zvysokCgroup(k()).has_value());
+  EXPECT_FALSE(platforma::limity::zvysokCgroup(k()).has_value());
 }
 
 TEST_F(Strom, V1ReadsLimitUsageAndTheHierarchicalLimit) {
@@ -132,7 +132,7 @@ TEST_F(Strom, V1ReadsLimitUsageAndTheHierarchicalLimit) {
   subor("sys/fs/cgroup/memory/docker/x/memory.limit_in_bytes", "2000000\n");
   subor("sys/fs/cgroup/memory/docker/x/memory.usage_in_bytes", "500000\n");
   subor("sys/fs/cgroup/memory/docker/x/memory.stat", "cache 0\nhierarchical_memory_limit 1000000\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), std::uint64_t{500000});
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), std::uint64_t{500000});
 }
 
 TEST_F(Strom, V1MountRootIsStrippedFromThePath) {
@@ -141,20 +141,20 @@ TEST_F(Strom, V1MountRootIsStrippedFromThePath) {
   subor("sys/fs/cgroup/memory/memory.limit_in_bytes", "9223372036854771712\n");  // v1's "unlimited"
   subor("sys/fs/cgroup/memory/memory.usage_in_bytes", "1000\n");
   subor("sys/fs/cgroup/memory/memory.stat", "hierarchical_memory_limit 5000\n");
-  EXPECT_EQ(limity::zvysokCgroup(k()), std::uint64_t{4000});
+  EXPECT_EQ(platforma::limity::zvysokCgroup(k()), std::uint64_t{4000});
 }
 
 TEST_F(Strom, AHierarchyThatIsNotMountedIsNoFigure) {
   subor("proc/self/cgroup", "0::/a\n");
   subor("proc/self/mountinfo", "22 1 0:21 / /proc rw - proc proc rw\n");
-  EXPECT_FALSE(limity::zvysokCgroup(k()).has_value());
+  EXPECT_FALSE(platforma::limity::zvysokCgroup(k()).has_value());
 }
 
 TEST_F(Strom, AFigureThatCannotBeReadAllowsOnlyASmallMachine) {
   subor("proc/meminfo", "MemAvailable: 64000000 kB\n");
-  EXPECT_LE(limity::dostupna(k()), limity::ISTE_MALO) << "no /proc/self/cgroup in the tree";
+  EXPECT_LE(platforma::limity::dostupna(k()), platforma::limity::ISTE_MALO) << "no /proc/self/cgroup in the tree";
   subor("proc/self/cgroup", "3:pids:/x\n");
-  EXPECT_EQ(limity::dostupna(k()), std::uint64_t{64000000} * 1024);
+  EXPECT_EQ(platforma::limity::dostupna(k()), std::uint64_t{64000000} * 1024);
 }
 
 TEST_F(Strom, AnAddressSpaceLimitNeedsTheProcessUse) {
@@ -172,9 +172,9 @@ TEST_F(Strom, AnAddressSpaceLimitNeedsTheProcessUse) {
     setrlimit(RLIMIT_AS, &povodny);
     GTEST_SKIP() << "this system keeps no address-space limit for the process (qemu-user does not)";
   }
-  const limity::Udaj bez = limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
+  const platforma::limity::Udaj bez = platforma::limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
   subor("proc/self/status", "Name: x\nVmSize: 1024 kB\n");
-  const limity::Udaj s = limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
+  const platforma::limity::Udaj s = platforma::limity::zvysokLimitu(k(), RLIMIT_AS, "VmSize:");
   setrlimit(RLIMIT_AS, &povodny);
   EXPECT_FALSE(bez.has_value());
   EXPECT_EQ(s, (std::uint64_t{1} << 40) - 1024 * 1024);

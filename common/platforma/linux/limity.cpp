@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-namespace limity {
+namespace platforma::limity {
 namespace {
 
 constexpr std::size_t NAJVIAC = std::size_t{4} << 20;  // no figure file of these is longer
@@ -214,4 +214,4 @@ std::uint64_t dostupna(const std::string& koren) {
   return najmenej;
 }
 
-}  // namespace limity
+}  // namespace platforma::limity

@@ -14,7 +14,7 @@
 
 #include "platforma/platforma.h"
 
-namespace limity {
+namespace platforma::limity {
 
 constexpr std::uint64_t NEOBMEDZENE = UINT64_MAX;
 constexpr std::uint64_t ISTE_MALO = platforma::ISTE_MALO;  // what a figure that could not be read allows
@@ -36,4 +36,4 @@ Udaj zvysokCgroup(const std::string& koren);
 // The smallest of the figures above, a figure that could not be read counted as ISTE_MALO.
 std::uint64_t dostupna(const std::string& koren);
 
-}  // namespace limity
+}  // namespace platforma::limity

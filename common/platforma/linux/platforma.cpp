@@ -1,6 +1,7 @@
 // POSIX side of the platform layer: /proc/self/exe, a raw-mode terminal read, Linux's memory figures
 // (limity.h).
 #include <pthread.h>
+#include <sys/auxv.h>
 #include <sched.h>
 #include <signal.h>
 #include <termios.h>
@@ -191,6 +192,28 @@ std::uint64_t pamatVlakna() {
   }
   if (zasobnik == 0) zasobnik = std::size_t{8} << 20;  // the usual stack limit, where it cannot be read
   return std::uint64_t{zasobnik} + ochrana;
+}
+
+bool armMa(const char* sada) {
+#if defined(__aarch64__)
+  // The bits of AT_HWCAP and AT_HWCAP2 as the kernel's uapi headers number them.
+  struct Schopnost {
+    const char* nazov;
+    unsigned long typ;
+    unsigned long bit;
+  };
+  static constexpr Schopnost SCHOPNOSTI[] = {
+      {"fp", AT_HWCAP, 1ul << 0},      {"asimd", AT_HWCAP, 1ul << 1},  {"aes", AT_HWCAP, 1ul << 3},
+      {"fphp", AT_HWCAP, 1ul << 9},    {"asimdhp", AT_HWCAP, 1ul << 10}, {"asimdrdm", AT_HWCAP, 1ul << 12},
+      {"asimddp", AT_HWCAP, 1ul << 20}, {"sve", AT_HWCAP, 1ul << 22},   {"asimdfhm", AT_HWCAP, 1ul << 23},
+      {"sve2", AT_HWCAP2, 1ul << 1},   {"i8mm", AT_HWCAP2, 1ul << 13}, {"bf16", AT_HWCAP2, 1ul << 14},
+  };
+  for (const Schopnost& s : SCHOPNOSTI)
+    if (std::strcmp(s.nazov, sada) == 0) return (getauxval(s.typ) & s.bit) != 0;
+#else
+  (void)sada;
+#endif
+  return false;
 }
 
 }  // namespace platforma

@@ -90,4 +90,6 @@ std::uint64_t pamatVlakna() {
   return nt->OptionalHeader.SizeOfStackReserve;
 }
 
+bool armMa(const char*) { return false; }
+
 }  // namespace platforma
