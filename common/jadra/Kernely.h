@@ -33,7 +33,7 @@ struct Kernely {
     return riadky20::kroky20<typename T::Riadok20, T::RIADKOV20, typename T::Zvysok20>(p, q, x, kontrolny, riadky, n,
                                                                                       krokov);
   }
-  static void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
+  static void sucin(const double* const* a, const jadra::ZbalenaMatica& b, double* const* c, std::uint32_t riadky,
                     std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
     panely::sucin<T>(a, b, c, riadky, vnutorny, od, po);
   }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Zbalena.h"
+#include "ZbalenaMatica.h"
 #include "jadra.h"
 
 namespace jadra {
@@ -15,7 +15,7 @@ struct Sada {
   std::uint32_t (*kroky20)(float (*p)[ROZMER20], float (*q)[ROZMER20], const float (*x)[ROZMER20],
                            const float (*kontrolny)[ROZMER20], std::uint32_t riadky, std::uint32_t n,
                            std::uint32_t krokov);
-  void (*sucin)(const double* const* a, const Zbalena& b, double* const* c, std::uint32_t riadky,
+  void (*sucin)(const double* const* a, const ZbalenaMatica& b, double* const* c, std::uint32_t riadky,
                 std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po);
   void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t riadky,
                          std::uint32_t vnutorny, std::uint32_t stlpce);

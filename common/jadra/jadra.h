@@ -34,7 +34,7 @@ void sucin20(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[
 constexpr std::uint32_t VNUTORNY_BLOK_KOMPLEXNY = 128;
 
 // Rows [0, riadky) and columns [od, po) of c = a * b for doubles, a by its row pointers and b
-// packed (Zbalena.h), each sum over b's first `vnutorny` rows; `od` starts a packed panel. A
+// packed (ZbalenaMatica.h), each sum over b's first `vnutorny` rows; `od` starts a packed panel. A
 // candidate's `sucin`, in view of the tests that cross each of its edges: the inner dimension in
 // parts of VNUTORNY_BLOK, and from STLPCOV_PRE_SIROKE columns of b on a candidate's wide panels
 // where it has them (AVX-512's of 32 doubles), which take it in parts of VNUTORNY_BLOK_SIROKY (two

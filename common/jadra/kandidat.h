@@ -16,5 +16,5 @@
 #endif
 
 #include "Sada.h"
-#include "Zbalena.h"
+#include "ZbalenaMatica.h"
 #include "jadra.h"

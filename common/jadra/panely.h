@@ -1,4 +1,4 @@
-// korvalo's products on doubles, a by its row pointers times b packed (Zbalena.h), written once
+// korvalo's products on doubles, a by its row pointers times b packed (ZbalenaMatica.h), written once
 // over the vector types; included by Kernely.h inside a candidate's namespace. Every element is
 // computed as the straightforward loop computes it: the sum starts at +0.0 and adds its terms in
 // ascending k, one rounded product and one rounded sum at a time.
@@ -9,7 +9,7 @@ namespace panely {
 using namespace vektory;
 
 // The product in parts: the inner dimension in parts of VNUTORNY taken in ascending order and the
-// columns in panels of VEKTOROV vectors, each a part of one or two packed panels (Zbalena.h) that
+// columns in panels of VEKTOROV vectors, each a part of one or two packed panels (ZbalenaMatica.h) that
 // stays in the first-level cache while the rows run past it; the caller gives rows few enough for
 // their part of the left operand to stay in the second-level cache. A tile of VYSKA rows of a
 // panel keeps its VEKTOROV VYSKA sums in registers (the rest in tiles of 4, 2 and 1); between the
@@ -20,11 +20,11 @@ struct Panel {
   static constexpr std::uint32_t PRUHY = sizeof(Vec) / sizeof(double);
   static constexpr std::uint32_t SIRKA = VEKTOROV * PRUHY;
   // Vectors of a packed panel's row, and packed panels under one panel of the kernel.
-  static constexpr std::uint32_t V_ZBALENOM = jadra::Zbalena::PANEL / PRUHY;
+  static constexpr std::uint32_t V_ZBALENOM = jadra::ZbalenaMatica::PANEL / PRUHY;
   static constexpr std::uint32_t ZBALENYCH = VEKTOROV < V_ZBALENOM ? 1 : VEKTOROV / V_ZBALENOM;
-  static_assert(jadra::Zbalena::PANEL % SIRKA == 0 || SIRKA % jadra::Zbalena::PANEL == 0,
+  static_assert(jadra::ZbalenaMatica::PANEL % SIRKA == 0 || SIRKA % jadra::ZbalenaMatica::PANEL == 0,
                 "a panel of the kernel is a part of a packed panel or whole ones");
-  const double* prvky;       // its row k0 of the part, the next ones Zbalena::PANEL doubles apart
+  const double* prvky;       // its row k0 of the part, the next ones ZbalenaMatica::PANEL doubles apart
   std::size_t medziPanelmi;  // doubles from one packed panel to the next
   std::uint32_t j;           // its first column
   std::uint32_t platnych;    // columns of the result in it: SIRKA, or fewer in the last panel
@@ -76,7 +76,7 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
   for (std::uint32_t k = k0; k < k1; k++) {
     Vec bk[VEKTOROV];
     for (std::uint32_t q = 0; q < VEKTOROV; q++) nahraj(bk[q], riadky[q / V_ZBALENOM] + q % V_ZBALENOM * P::PRUHY);
-    for (const double*& r : riadky) r += jadra::Zbalena::PANEL;
+    for (const double*& r : riadky) r += jadra::ZbalenaMatica::PANEL;
     // A vector times an element read from memory: one broadcast load, where a vector built from
     // the element took a shuffle more on the arithmetic's pipes.
     for (std::uint32_t r = 0; r < VYSKA; r++)
@@ -86,8 +86,8 @@ MATICE_VNORENE void dlazdica(const double* const* l, const P& b, double* const* 
 }
 
 // Row k of the packed panel that holds column j, from that column.
-MATICE_VNORENE const double* riadokPanela(const jadra::Zbalena& p, std::uint32_t j, std::uint32_t k) {
-  constexpr std::uint32_t PANEL = jadra::Zbalena::PANEL;
+MATICE_VNORENE const double* riadokPanela(const jadra::ZbalenaMatica& p, std::uint32_t j, std::uint32_t k) {
+  constexpr std::uint32_t PANEL = jadra::ZbalenaMatica::PANEL;
   return p.prvky + (std::size_t{j / PANEL} * p.vnutorny + k) * PANEL + j % PANEL;
 }
 
@@ -113,10 +113,10 @@ struct Nasledujuci {
 };
 
 template <std::uint32_t SIRKA, std::uint32_t VNUTORNY>
-MATICE_VNORENE Nasledujuci nasledujuci(const jadra::Zbalena& p, std::uint32_t j, std::uint32_t po, std::uint32_t od,
+MATICE_VNORENE Nasledujuci nasledujuci(const jadra::ZbalenaMatica& p, std::uint32_t j, std::uint32_t po, std::uint32_t od,
                                        std::uint32_t k0, std::uint32_t k1, std::uint32_t vnutorny) {
   const auto zbalenych = [po](std::uint32_t od_) {
-    return najmenej(jadra::Zbalena::panelov(SIRKA), jadra::Zbalena::panelov(po - od_));
+    return najmenej(jadra::ZbalenaMatica::panelov(SIRKA), jadra::ZbalenaMatica::panelov(po - od_));
   };
   if (j + SIRKA < po) return {riadokPanela(p, j + SIRKA, k0), k1 - k0, zbalenych(j + SIRKA)};
   if (k1 < vnutorny) return {riadokPanela(p, od, k1), najmenej(vnutorny, k1 + VNUTORNY) - k1, zbalenych(od)};
@@ -131,10 +131,10 @@ template <class P>
 MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::size_t medziPanelmi, std::uint32_t od,
                                      std::uint32_t po) {
   constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
-  constexpr std::uint32_t V_RIADKU = najmenej(P::SIRKA, jadra::Zbalena::PANEL);
+  constexpr std::uint32_t V_RIADKU = najmenej(P::SIRKA, jadra::ZbalenaMatica::PANEL);
   for (std::uint32_t k = od; k < po; k++)
     for (std::uint32_t z = 0; z < n.zbalenych; z++) {
-      const double* riadok = n.prvky + z * medziPanelmi + std::size_t{k} * jadra::Zbalena::PANEL;
+      const double* riadok = n.prvky + z * medziPanelmi + std::size_t{k} * jadra::ZbalenaMatica::PANEL;
       for (std::uint32_t q = 0; q < V_RIADKU; q += NA_RIADOK) __builtin_prefetch(riadok + q, 0, 2);
     }
 }
@@ -178,7 +178,7 @@ struct Tvar {
 // Columns [od, po) of rows [0, riadky) of the product, its sums over the first `vnutorny` rows of
 // the packed operand; `od` starts a packed panel; T a panel's shape (Tvar).
 template <class T>
-MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p, double* const* v,
+MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::ZbalenaMatica& p, double* const* v,
                                  std::uint32_t riadky, std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
   using Vec = typename T::Vec;
   constexpr std::uint32_t VYSKA = T::VYSKA;
@@ -191,7 +191,7 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p
       for (std::uint32_t j = od; j < po; j++) v[i][j] = 0.0;
     return;
   }
-  const std::size_t medzi = std::size_t{p.vnutorny} * jadra::Zbalena::PANEL;
+  const std::size_t medzi = std::size_t{p.vnutorny} * jadra::ZbalenaMatica::PANEL;
   for (std::uint32_t k0 = 0; k0 < vnutorny; k0 += CLENOV) {
     const std::uint32_t k1 = najmenej(vnutorny, k0 + CLENOV);
     for (std::uint32_t j = od; j < po; j += SIRKA) {
@@ -213,13 +213,13 @@ MATICE_VNORENE void sucinPanelmi(const double* const* l, const jadra::Zbalena& p
 // are wasted in the last panel, and its JedenPanel for the columns of one packed panel (many
 // threads' groups at n = 300).
 template <class T>
-MATICE_VNORENE void sucin(const double* const* a, const jadra::Zbalena& b, double* const* c, std::uint32_t riadky,
+MATICE_VNORENE void sucin(const double* const* a, const jadra::ZbalenaMatica& b, double* const* c, std::uint32_t riadky,
                           std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
   if constexpr (std::is_same<typename T::Panel, typename T::SirokyPanel>::value) {
     sucinPanelmi<typename T::Panel>(a, b, c, riadky, vnutorny, od, po);
   } else {
     if (b.stlpce < jadra::STLPCOV_PRE_SIROKE) return sucinPanelmi<typename T::Panel>(a, b, c, riadky, vnutorny, od, po);
-    if (po - od <= jadra::Zbalena::PANEL) return sucinPanelmi<typename T::JedenPanel>(a, b, c, riadky, vnutorny, od, po);
+    if (po - od <= jadra::ZbalenaMatica::PANEL) return sucinPanelmi<typename T::JedenPanel>(a, b, c, riadky, vnutorny, od, po);
     sucinPanelmi<typename T::SirokyPanel>(a, b, c, riadky, vnutorny, od, po);
   }
 }

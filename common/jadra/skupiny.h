@@ -109,7 +109,7 @@ struct Skupina {
   MATICE_VNORENE bool rovnake(std::uint32_t n) {
     return __builtin_memcmp(prvky(), kontrolny, std::size_t{n} * W * sizeof(float)) == 0;
   }
-  void vypis(float (*q)[S20], std::uint32_t n) {
+  void vyloz(float (*q)[S20], std::uint32_t n) {
     for (std::uint32_t r = 0; r < W; r++)
       for (std::uint32_t j = 0; j < S20; j++) q[OD + r][j] = j < n ? prvky()[j * W + r] : 0.0f;
   }
@@ -129,7 +129,7 @@ struct Skupiny {
   MATICE_VNORENE void nahraj(Sumy&) const {}
   MATICE_VNORENE void uloz(const Sumy&) {}
   MATICE_VNORENE bool rovnake(std::uint32_t) { return true; }
-  MATICE_VNORENE void vypis(float (*)[S20], std::uint32_t) {}
+  MATICE_VNORENE void vyloz(float (*)[S20], std::uint32_t) {}
 };
 template <class V, std::uint32_t OD, std::uint32_t... DALSIE>
 struct Skupiny<V, OD, 0, DALSIE...> : Skupiny<V, OD, DALSIE...> {};  // no group of 0 rows
@@ -179,9 +179,9 @@ struct Skupiny<V, OD, W, DALSIE...> {
   MATICE_VNORENE bool rovnake(std::uint32_t n) { return prva.rovnake(n) && dalsie.rovnake(n); }
   // The first element alone settles nearly every step of a power that does not repeat.
   MATICE_VNORENE bool prvyRovnaky() { return __builtin_memcmp(prva.prvky(), prva.kontrolny, sizeof(float)) == 0; }
-  MATICE_VNORENE void vypis(float (*q)[S20], std::uint32_t n) {
-    prva.vypis(q, n);
-    dalsie.vypis(q, n);
+  MATICE_VNORENE void vyloz(float (*q)[S20], std::uint32_t n) {
+    prva.vyloz(q, n);
+    dalsie.vyloz(q, n);
   }
 };
 
@@ -211,7 +211,7 @@ MATICE_VNORENE void prveClenyZRegistrov(const S& s, Sumy& sumy, const Sumy& posl
 
 // riadky20::kroky20 for a block of rows in groups of the Ws, whose sum is the block's rows.
 template <class V, std::uint32_t... W>
-[[gnu::noinline]] std::uint32_t kroky(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
+[[gnu::noinline]] std::uint32_t krokySkupin(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                       const float (*kontrolny)[S20], std::uint32_t n, std::uint32_t krokov) {
   constexpr std::uint32_t RIADKOV = (0 + ... + W);
   Skupiny<V, 0, W...> s;
@@ -230,7 +230,7 @@ template <class V, std::uint32_t... W>
     s.uloz(sumy);
     posledny = sumy;
     if (krok == krokov || (porovnavaj && s.prvyRovnaky() && s.rovnake(n))) {
-      s.vypis(krok % 2 == 1 ? q : p, n);
+      s.vyloz(krok % 2 == 1 ? q : p, n);
       return krok;
     }
   }
@@ -240,7 +240,7 @@ template <class V, std::uint32_t... W>
 template <std::uint32_t R>
 std::uint32_t krokyBloku(float (*p)[S20], float (*q)[S20], const float (*x)[S20], const float (*kontrolny)[S20],
                          std::uint32_t n, std::uint32_t krokov) {
-  return kroky<F16, R & 16, R & 8, R & 4, R & 2, R & 1>(p, q, x, kontrolny, n, krokov);
+  return krokySkupin<F16, R & 16, R & 8, R & 4, R & 2, R & 1>(p, q, x, kontrolny, n, krokov);
 }
 
 using Kroky = std::uint32_t (*)(float (*)[S20], float (*)[S20], const float (*)[S20], const float (*)[S20],

@@ -9,14 +9,14 @@
 namespace vypocty {
 namespace {
 
-using jadra::Zbalena;
+using jadra::ZbalenaMatica;
 
 // A panel's rows start on a cache line: a vector of a row never straddles two.
 constexpr std::size_t ZAROVNANIE = 64;
 constexpr std::size_t NAVYSE = ZAROVNANIE / sizeof(double);
 
 std::size_t prvkov(std::uint32_t vnutorny, std::uint32_t stlpce) {
-  return std::size_t{Zbalena::panelov(stlpce)} * vnutorny * Zbalena::PANEL;
+  return std::size_t{ZbalenaMatica::panelov(stlpce)} * vnutorny * ZbalenaMatica::PANEL;
 }
 
 }  // namespace
@@ -24,26 +24,26 @@ std::size_t prvkov(std::uint32_t vnutorny, std::uint32_t stlpce) {
 Zbalenie::Zbalenie(const double* const* b_, std::uint32_t vnutorny, std::uint32_t stlpce, std::uint32_t panelov)
     : b(b_),
       panelovSkupiny(panelov),
-      pocetSkupin((Zbalena::panelov(stlpce) + panelov - 1) / panelov),
+      pocetSkupin((ZbalenaMatica::panelov(stlpce) + panelov - 1) / panelov),
       pamat(sklad::vezmi(prvkov(vnutorny, stlpce) + NAVYSE)),
       prvky(pamat.get() + (ZAROVNANIE - reinterpret_cast<std::uintptr_t>(pamat.get()) % ZAROVNANIE) % ZAROVNANIE /
                               sizeof(double)),
       z{prvky, vnutorny, stlpce},
-      skupiny(new Skupina[pocetSkupin]) {}
+      skupiny(new StavSkupiny[pocetSkupin]) {}
 
 Zbalenie::Stlpce Zbalenie::skupina(std::uint32_t g) {
-  Skupina& skupina = skupiny[g];
-  if (skupina.zbalenych.load(std::memory_order_acquire) < casti()) {
-    for (std::uint32_t u; (u = skupina.dalsia.fetch_add(1, std::memory_order_relaxed)) < casti();) {
-      const std::uint32_t od = u * RIADKOV_CASTI;
-      zbal(g, od, od + std::min(RIADKOV_CASTI, z.vnutorny - od));
+  StavSkupiny& skupina = skupiny[g];
+  if (skupina.zbalenych.load(std::memory_order_acquire) < pruhov()) {
+    for (std::uint32_t u; (u = skupina.dalsia.fetch_add(1, std::memory_order_relaxed)) < pruhov();) {
+      const std::uint32_t od = u * RIADKOV_PRUHU;
+      zbal(g, od, od + std::min(RIADKOV_PRUHU, z.vnutorny - od));
       skupina.zbalenych.fetch_add(1, std::memory_order_release);
     }
     // Another thread's part takes about as long as this thread's: a short wait.
-    while (skupina.zbalenych.load(std::memory_order_acquire) < casti()) std::this_thread::yield();
+    while (skupina.zbalenych.load(std::memory_order_acquire) < pruhov()) std::this_thread::yield();
   }
-  const std::uint32_t od = g * panelovSkupiny * Zbalena::PANEL;
-  return {od, std::min(z.stlpce, od + panelovSkupiny * Zbalena::PANEL)};
+  const std::uint32_t od = g * panelovSkupiny * ZbalenaMatica::PANEL;
+  return {od, std::min(z.stlpce, od + panelovSkupiny * ZbalenaMatica::PANEL)};
 }
 
 std::uint32_t Zbalenie::zaciatok() {
@@ -55,9 +55,9 @@ std::uint32_t Zbalenie::zaciatok() {
 // row (a copy and a fill of variable sizes, two calls, took as long as the product of 20 x 20
 // itself).
 void Zbalenie::zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po) {
-  constexpr std::uint32_t PANEL = Zbalena::PANEL;
+  constexpr std::uint32_t PANEL = ZbalenaMatica::PANEL;
   const std::uint32_t prvy = g * panelovSkupiny;
-  const std::uint32_t posledny = std::min(Zbalena::panelov(z.stlpce), prvy + panelovSkupiny);
+  const std::uint32_t posledny = std::min(ZbalenaMatica::panelov(z.stlpce), prvy + panelovSkupiny);
   const std::uint32_t celych = std::min(posledny, z.stlpce / PANEL);
   const std::size_t medziPanelmi = std::size_t{z.vnutorny} * PANEL;
   for (std::uint32_t k = od; k < po; k++) {
@@ -76,7 +76,7 @@ void Zbalenie::zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po) {
 std::uint64_t Zbalenie::bajtySkladu(std::uint32_t vnutorny, std::uint32_t stlpce) {
   using nasycene::krat;
   using nasycene::plus;
-  return plus(krat(plus(krat(krat(Zbalena::panelov(stlpce), vnutorny), Zbalena::PANEL), NAVYSE), sizeof(double)),
+  return plus(krat(plus(krat(krat(ZbalenaMatica::panelov(stlpce), vnutorny), ZbalenaMatica::PANEL), NAVYSE), sizeof(double)),
               nasycene::REZIA);
 }
 
@@ -84,11 +84,11 @@ std::uint64_t Zbalenie::bajtySkladu(std::uint32_t vnutorny, std::uint32_t stlpce
 std::uint64_t Zbalenie::bajty(std::uint32_t vnutorny, std::uint32_t stlpce) {
   using nasycene::krat;
   using nasycene::plus;
-  return plus(plus(bajtySkladu(vnutorny, stlpce), krat(Zbalena::panelov(stlpce), sizeof(Skupina))), nasycene::REZIA);
+  return plus(plus(bajtySkladu(vnutorny, stlpce), krat(ZbalenaMatica::panelov(stlpce), sizeof(StavSkupiny))), nasycene::REZIA);
 }
 
 std::uint32_t panelovSkupiny(std::uint32_t stlpce, std::uint32_t skupin) {
-  const std::uint32_t panelov = Zbalena::panelov(stlpce);
+  const std::uint32_t panelov = ZbalenaMatica::panelov(stlpce);
   return std::clamp((panelov + skupin - 1) / std::max(skupin, 1u), 1u, NAJVIAC_PANELOV);
 }
 

@@ -1,4 +1,4 @@
-// The right operand of a product, or the matrix of a power, packed for the kernels (jadra/Zbalena.h)
+// The right operand of a product, or the matrix of a power, packed for the kernels (jadra/ZbalenaMatica.h)
 // once for all the threads and all the steps that read it. It is packed in groups of panels, each
 // when a thread first needs it, by every thread that needs it then, a part of its rows each: no
 // thread waits for the whole copy, and none makes a copy of its own (fifteen copies of one operand
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "jadra/Zbalena.h"
+#include "jadra/ZbalenaMatica.h"
 #include "sklad.h"
 
 namespace vypocty {
@@ -26,7 +26,7 @@ class Zbalenie {
   // hold fewer). b must outlive it, unchanged.
   Zbalenie(const double* const* b, std::uint32_t vnutorny, std::uint32_t stlpce, std::uint32_t panelovSkupiny);
 
-  const jadra::Zbalena& zbalena() const { return z; }
+  const jadra::ZbalenaMatica& zbalena() const { return z; }
   std::uint32_t skupin() const { return pocetSkupin; }
 
   // Group g's columns, packed: this thread packs the group's parts that no other has begun, and
@@ -45,25 +45,25 @@ class Zbalenie {
  private:
   void zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po);
 
-  // A group's parts of RIADKOV_CASTI rows: the next one to begin and how many are packed. The
+  // A group's strips of RIADKOV_PRUHU rows: the next one to begin and how many are packed. The
   // threads that begin a large product together all ask for its first group; one thread packing
   // it while fourteen waited cost n = 3000 on 15 cores 2 ms of its 42. (std::call_once, and a
   // lock with a condition, asked the system to wake waiters after every group, waiting or not: a
   // system call, as long as a product of 20 x 20.)
-  struct Skupina {
+  struct StavSkupiny {
     std::atomic<std::uint32_t> dalsia{0};
     std::atomic<std::uint32_t> zbalenych{0};
   };
-  static constexpr std::uint32_t RIADKOV_CASTI = 256;
-  std::uint32_t casti() const { return z.vnutorny / RIADKOV_CASTI + (z.vnutorny % RIADKOV_CASTI != 0); }
+  static constexpr std::uint32_t RIADKOV_PRUHU = 256;
+  std::uint32_t pruhov() const { return z.vnutorny / RIADKOV_PRUHU + (z.vnutorny % RIADKOV_PRUHU != 0); }
 
   const double* const* b;
   std::uint32_t panelovSkupiny;
   std::uint32_t pocetSkupin;
-  sklad::Blok pamat;  // the store's, kept for the next product
+  sklad::Miesto pamat;  // the store's, kept for the next product
   double* prvky;  // in pamat, aligned
-  jadra::Zbalena z;
-  std::unique_ptr<Skupina[]> skupiny;
+  jadra::ZbalenaMatica z;
+  std::unique_ptr<StavSkupiny[]> skupiny;
   std::atomic<std::uint32_t> dalsi{0};
 };
 

@@ -7,7 +7,7 @@ namespace vypocty::sklad {
 namespace {
 
 std::mutex zamok;
-double* drzany = nullptr;  // owned here while no Blok holds it
+double* drzany = nullptr;  // owned here while no Miesto holds it
 std::size_t drzanych = 0;
 
 }  // namespace
@@ -25,16 +25,16 @@ void Vratenie::operator()(double* p) const noexcept {
   delete[] uvolnit;
 }
 
-Blok vezmi(std::size_t prvkov) {
+Miesto vezmi(std::size_t prvkov) {
   double* stary = nullptr;
   {
     const std::lock_guard<std::mutex> z(zamok);
     stary = std::exchange(drzany, nullptr);
     const std::size_t starych = std::exchange(drzanych, 0);
-    if (stary != nullptr && starych >= prvkov) return Blok(stary, Vratenie{starych});
+    if (stary != nullptr && starych >= prvkov) return Miesto(stary, Vratenie{starych});
   }
   delete[] stary;
-  return Blok(new double[prvkov], Vratenie{prvkov});
+  return Miesto(new double[prvkov], Vratenie{prvkov});
 }
 
 void vyprazdni() {

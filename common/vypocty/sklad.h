@@ -17,11 +17,11 @@ struct Vratenie {
   std::size_t prvkov;
   void operator()(double* p) const noexcept;
 };
-using Blok = std::unique_ptr<double[], Vratenie>;
+using Miesto = std::unique_ptr<double[], Vratenie>;
 
 // A block of at least `prvkov` doubles: the kept one where it is large enough, otherwise a new one
 // (the kept one released first, so that the two never live at once).
-Blok vezmi(std::size_t prvkov);
+Miesto vezmi(std::size_t prvkov);
 
 // The kept block released: what tests count starts from none.
 void vyprazdni();

@@ -84,7 +84,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
 void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, double* const* c,
                   std::uint32_t r) {
   const Bloky riadky = blokyRiadkov(r);
-  const jadra::Zbalena& z = b.zbalena();
+  const jadra::ZbalenaMatica& z = b.zbalena();
   const Poradie poradie(riadky, b.skupin(), r, z.vnutorny, z.stlpce);
   const std::uint32_t prva = b.zaciatok();
   for (std::size_t u = 0; u < poradie.casti(); u++) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "jadra/Zbalena.h"
+#include "jadra/ZbalenaMatica.h"
 #include "jadra/jadra.h"
 #include "vypocty/Zbalenie.h"
 #include "vypocty/sklad.h"
@@ -196,7 +196,7 @@ struct Korvalo {
       constexpr std::uint32_t VNUTORNY = jadra::VNUTORNY_BLOK;
       constexpr std::uint32_t RIADKOV = jadra::RIADKOV_BLOKU;
       constexpr std::uint32_t SIRSIE = jadra::STLPCOV_PRE_SIROKE;
-      constexpr std::uint32_t SKUPINA = vypocty::NAJVIAC_PANELOV * jadra::Zbalena::PANEL;
+      constexpr std::uint32_t SKUPINA = vypocty::NAJVIAC_PANELOV * jadra::ZbalenaMatica::PANEL;
       tabulka(vlakien, {5u, RIADKOV + 1, 2 * RIADKOV + 2}, {VNUTORNY - 1, VNUTORNY, VNUTORNY + 1, 2 * VNUTORNY + 1},
               {3u, 17u, SIRSIE, SIRSIE + 1, SIRSIE + 24, SKUPINA + 1});
       // Blocks of rows many and groups wide enough for the threads to take the parts group by group
@@ -206,7 +206,7 @@ struct Korvalo {
       // (not the kept block of a larger product), so that a panel read past it is a read past the
       // packed copy, which the sanitizers' build reports.
       vypocty::sklad::vyprazdni();
-      tabulka(vlakien, {5u}, {7u}, {SKUPINA + 5 * jadra::Zbalena::PANEL});
+      tabulka(vlakien, {5u}, {7u}, {SKUPINA + 5 * jadra::ZbalenaMatica::PANEL});
     }
   }
 

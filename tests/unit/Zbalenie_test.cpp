@@ -14,12 +14,12 @@
 
 namespace {
 
-using jadra::Zbalena;
+using jadra::ZbalenaMatica;
 
 // Rows over three of the parts that the threads pack side by side (the last one short), and six
 // panels in three groups, the last panel short.
 constexpr std::uint32_t VNUTORNY = 2 * 256 + 3;
-constexpr std::uint32_t STLPCE = 5 * Zbalena::PANEL + 7;
+constexpr std::uint32_t STLPCE = 5 * ZbalenaMatica::PANEL + 7;
 constexpr std::uint32_t PANELOV_SKUPINY = 2;
 
 struct Operand {
@@ -34,13 +34,13 @@ struct Operand {
 };
 
 // The elements of a group's panels that differ from b's, or from zero past b's last column.
-std::uint32_t chyby(const Operand& b, const Zbalena& z, const vypocty::Zbalenie::Stlpce& s) {
+std::uint32_t chyby(const Operand& b, const ZbalenaMatica& z, const vypocty::Zbalenie::Stlpce& s) {
   std::uint32_t zle = 0;
-  const std::uint32_t koniec = Zbalena::panelov(s.po) * Zbalena::PANEL;
+  const std::uint32_t koniec = ZbalenaMatica::panelov(s.po) * ZbalenaMatica::PANEL;
   for (std::uint32_t k = 0; k < VNUTORNY; k++)
     for (std::uint32_t j = s.od; j < koniec; j++) {
-      const std::size_t panel = j / Zbalena::PANEL;
-      const double prvok = z.prvky[(panel * z.vnutorny + k) * Zbalena::PANEL + j % Zbalena::PANEL];
+      const std::size_t panel = j / ZbalenaMatica::PANEL;
+      const double prvok = z.prvky[(panel * z.vnutorny + k) * ZbalenaMatica::PANEL + j % ZbalenaMatica::PANEL];
       zle += prvok != (j < STLPCE ? b.riadky[k][j] : 0.0);
     }
   return zle;
@@ -51,7 +51,7 @@ std::uint32_t chyby(const Operand& b, const Zbalena& z, const vypocty::Zbalenie:
 void smetieVSklade() {
   vypocty::sklad::vyprazdni();
   const std::size_t prvkov = vypocty::Zbalenie::bajty(VNUTORNY, STLPCE) / sizeof(double);
-  const vypocty::sklad::Blok blok = vypocty::sklad::vezmi(prvkov);
+  const vypocty::sklad::Miesto blok = vypocty::sklad::vezmi(prvkov);
   std::fill(blok.get(), blok.get() + prvkov, -1.0);
 }
 
@@ -73,7 +73,7 @@ TEST(Zbalenie, ThreadsThatAskAtOnceShareTheGroupsPacking) {
       for (std::uint32_t i = 0; i < zbalenie.skupin(); i++) {
         const std::uint32_t g = t % 2 == 0 ? i : zbalenie.skupin() - 1 - i;
         const vypocty::Zbalenie::Stlpce s = zbalenie.skupina(g);
-        EXPECT_EQ(s.od, g * PANELOV_SKUPINY * Zbalena::PANEL);
+        EXPECT_EQ(s.od, g * PANELOV_SKUPINY * ZbalenaMatica::PANEL);
         poslednyStlpec[t] = std::max(poslednyStlpec[t], s.po);
         zle[t] += chyby(b, zbalenie.zbalena(), s);
       }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using vypocty::sklad::Blok;
+using vypocty::sklad::Miesto;
 using vypocty::sklad::vezmi;
 using vypocty::sklad::vyprazdni;
 
@@ -21,7 +21,7 @@ TEST(Sklad, TheBlockGivenBackIsTheNextOneOfItsSizeOrLess) {
   vyprazdni();
   const double* prvy = nullptr;
   {
-    Blok b = vezmi(1000);
+    Miesto b = vezmi(1000);
     prvy = b.get();
   }
   EXPECT_EQ(vezmi(1000).get(), prvy);
@@ -34,8 +34,8 @@ TEST(Sklad, KeepsTheLargestBlockGivenBackAndOnlyThatOne) {
   const Sledovanie sledovanie;
   const double* vacsi = nullptr;
   {
-    Blok a = vezmi(100);
-    Blok b = vezmi(2000);  // two at once: two blocks
+    Miesto a = vezmi(100);
+    Miesto b = vezmi(2000);  // two at once: two blocks
     EXPECT_NE(a.get(), b.get());
     vacsi = b.get();
   }
@@ -47,10 +47,10 @@ TEST(Sklad, KeepsTheLargestBlockGivenBackAndOnlyThatOne) {
 
 TEST(Sklad, ALargerBlockReleasesTheKeptOneBeforeItIsAllocated) {
   vyprazdni();
-  { const Blok b = vezmi(1000); }
+  { const Miesto b = vezmi(1000); }
   const Sledovanie sledovanie;  // the kept block of 1000, allocated before, counts against it
   {
-    const Blok b = vezmi(3000);
+    const Miesto b = vezmi(3000);
     EXPECT_EQ(sledovanie.spicka(), bajty(3000) - bajty(1000));  // never both at once
   }
   vyprazdni();

@@ -9,7 +9,7 @@
 
 namespace jadra {
 
-struct Zbalena {
+struct ZbalenaMatica {
   // A panel's width: one vector of AVX-512's doubles twice, two cache lines a row. Narrower
   // kernels take it in parts.
   static constexpr std::uint32_t PANEL = 16;
