@@ -94,7 +94,7 @@ MATICE_VNORENE const double* riadokPanela(const jadra::ZbalenaMatica& p, std::ui
 // Rows [od, po) of a panel's sums in the result, asked of the memory a tile ahead. From the second
 // part of the inner dimension on, a tile starts by loading its sums, which the product last
 // touched a whole part ago (at n = 1000 no longer in the near caches); asked for ahead, they
-// arrive while the tile before runs (n = 1000 on one core 6 % faster, n = 300 the same).
+// arrive while the tile before runs.
 template <class P>
 MATICE_VNORENE void predNacitaj(double* const* v, const P& b, std::uint32_t od, std::uint32_t po) {
   constexpr std::uint32_t NA_RIADOK = 64 / sizeof(double);
@@ -125,8 +125,7 @@ MATICE_VNORENE Nasledujuci nasledujuci(const jadra::ZbalenaMatica& p, std::uint3
 
 // Rows [od, po) of that part asked of the memory into the second-level cache while a tile runs,
 // a few rows a tile: a panel's part of a large operand (n = 3000) otherwise comes from memory as
-// its first tile reads it, and the hardware's prefetch stops at every page (one thread 9 %
-// faster there).
+// its first tile reads it, and the hardware's prefetch stops at every page.
 template <class P>
 MATICE_VNORENE void predNacitajPanel(const Nasledujuci& n, std::size_t medziPanelmi, std::uint32_t od,
                                      std::uint32_t po) {

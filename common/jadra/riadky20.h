@@ -140,7 +140,7 @@ MATICE_VNORENE void prveCleny(const Riadok (&posledny)[RIADKOV], const float (*b
 
 // Steps of a block of RIADKOV (one or two) rows as kroky20 below takes them, the last term's rows
 // kept in registers from one step to the next. A function of its own (compiled with its file's
-// flags all the same): inlined, it made the loop of three rows 6 % slower.
+// flags all the same): inlined, it slowed the loop of three rows.
 template <class Riadok, std::uint32_t RIADKOV>
 [[gnu::noinline]] std::uint32_t krokyVRegistroch(float (*p)[S20], float (*q)[S20], const float (*x)[S20],
                                               const float (*kontrolny)[S20], std::uint32_t n, std::uint32_t krokov) {

@@ -54,8 +54,8 @@ struct Skupina {
       for (std::uint32_t r = 0; r < W; r++) kontrolny[j * W + r] = k[OD + r][j];
   }
   // Each vector of x's row t: its columns loaded (none past the row), each to W lanes by one permute.
-  // Made element by element, the table weighed so much in a planner's trial of two rows that the
-  // planner took avx512 for them (a power on 15 cores then took 1.5 x as long).
+  // Made element by element, the table weighed so much in a planner's short trial that the
+  // planner took another candidate.
   void pripravNasobky(const float (*x)[S20], std::uint32_t n) {
     if constexpr (ROZSIRENE) {
       for (std::uint32_t t = 0; t < n; t++)
@@ -194,10 +194,10 @@ MATICE_VNORENE bool nulyZa(const float (*k)[S20], std::uint32_t riadky, std::uin
   return true;
 }
 
-// The first terms of a step, T to CLENOV_ZO_SUM - 1 and below n, with each group's column taken from the
-// last term's sums, still in registers: a step's chain then starts without the last step's sums
-// going through memory, whose later columns have arrived by the time the sums reach them (a step
-// of two rows 12 % faster, of one 9 %).
+// The first terms of a step, T to CLENOV_ZO_SUM - 1 and below n, with each group's column taken
+// from the last term's sums, still in registers: a step's chain then starts without the last
+// step's sums going through memory, whose later columns have arrived by the time the sums reach
+// them.
 constexpr std::uint32_t CLENOV_ZO_SUM = 4;
 template <std::uint32_t T, class S, class Sumy>
 MATICE_VNORENE void prveClenyZRegistrov(const S& s, Sumy& sumy, const Sumy& posledny, const float (*x)[S20],

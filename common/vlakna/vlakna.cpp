@@ -134,9 +134,8 @@ std::vector<std::thread> rozbehni(std::size_t blokov, const Odkaz<void(std::size
   return bezia;
 }
 
-// Threads kept from one piece of work to the next: starting fifteen took half a millisecond here
-// (a fifth of a product of 1000 x 1000 on fifteen cores), and starting them side by side took
-// longer still; waking them takes microseconds. Thread i runs block i of every round, so every
+// Threads kept from one piece of work to the next: starting a thread costs far more than waking
+// one, and a large product on many cores is short. Thread i runs block i of every round, so every
 // block still has a thread of its own and all run at once (a plan's trials wait for every block
 // to start). One piece of work holds it at a time: work that finds it held (another thread's)
 // starts threads of its own.

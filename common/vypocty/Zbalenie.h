@@ -1,8 +1,7 @@
-// The right operand of a product, or the matrix of a power, packed for the kernels (jadra/ZbalenaMatica.h)
-// once for all the threads and all the steps that read it. It is packed in groups of panels, each
-// when a thread first needs it, by every thread that needs it then, a part of its rows each: no
-// thread waits for the whole copy, and none makes a copy of its own (fifteen copies of one operand
-// took as long as the product on fifteen threads).
+// The right operand of a product, or the matrix of a power, packed for the kernels
+// (jadra/ZbalenaMatica.h) once for all the threads and all the steps that read it. It is packed in
+// groups of panels, each when a thread first needs it, by every thread that needs it then, a strip
+// of its rows each: no thread waits for the whole copy, and none makes a copy of its own.
 #pragma once
 
 #include <atomic>
@@ -46,10 +45,9 @@ class Zbalenie {
   void zbal(std::uint32_t g, std::uint32_t od, std::uint32_t po);
 
   // A group's strips of RIADKOV_PRUHU rows: the next one to begin and how many are packed. The
-  // threads that begin a large product together all ask for its first group; one thread packing
-  // it while fourteen waited cost n = 3000 on 15 cores 2 ms of its 42. (std::call_once, and a
-  // lock with a condition, asked the system to wake waiters after every group, waiting or not: a
-  // system call, as long as a product of 20 x 20.)
+  // threads that begin a large product together all ask for its first group, and all of them pack
+  // it. Two counters and no lock: a lock with a condition asks the system to wake waiters after
+  // every group, waiting or not.
   struct StavSkupiny {
     std::atomic<std::uint32_t> dalsia{0};
     std::atomic<std::uint32_t> zbalenych{0};

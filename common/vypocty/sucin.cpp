@@ -35,8 +35,7 @@ constexpr std::uint32_t CASTI_NA_VLAKNO = 8;
 // side, or by groups, each group's blocks side by side, whichever reads less from memory. By
 // blocks, the threads share a block of the left operand and read all of the packed one for every
 // block; by groups, they share a group of the packed one and read all of the left operand for
-// every group. (n = 3000 on 15 cores: by groups 39 ms against 41-42 ms; n = 300 on 8: by blocks
-// 174 us against 196 us.)
+// every group.
 struct Poradie {
   std::uint32_t blokov;
   std::uint32_t skupin;
