@@ -9,7 +9,6 @@
 #include "Husta.h"
 #include "referencia.h"
 #include "vzorky.h"
-#include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "vlakna/vlakna.h"
 #include "vypocty/planovac.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Sada.h"
 #include "platforma/platforma.h"
 
 namespace jadra {

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <optional>
 
-namespace jadra {
+#include "ZbalenaMatica.h"
 
-struct Sada;
+namespace jadra {
 
 // The fixed layout of tesmira's matrices: ROZMER20 rows of ROZMER20 floats (its MAX_ROZMER).
 constexpr std::uint32_t ROZMER20 = 20;
@@ -84,6 +84,20 @@ Volba volba();
 // Makes the products and powers follow `v`, which must be supported; returns the choice it
 // replaced.
 Volba zamen(Volba v);
+
+// One candidate's kernels, as the registry holds them; each candidate's source defines
+// jadra::<name>::SADA.
+struct Sada {
+  void (*sucin20)(const float (*a)[ROZMER20], const float (*b)[ROZMER20], float (*c)[ROZMER20], std::uint32_t riadky,
+                  std::uint32_t vnutorny, std::uint32_t stlpce);
+  std::uint32_t (*kroky20)(float (*p)[ROZMER20], float (*q)[ROZMER20], const float (*x)[ROZMER20],
+                           const float (*kontrolny)[ROZMER20], std::uint32_t riadky, std::uint32_t n,
+                           std::uint32_t krokov);
+  void (*sucin)(const double* const* a, const ZbalenaMatica& b, double* const* c, std::uint32_t riadky,
+                std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po);
+  void (*sucinKomplexny)(const float* const* a, const float* const* b, float* const* c, std::uint32_t riadky,
+                         std::uint32_t vnutorny, std::uint32_t stlpce);
+};
 
 // A candidate's kernels, for the planner, which times them and then runs the fastest.
 const Sada& kernely(Kandidat v);

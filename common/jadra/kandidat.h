@@ -15,6 +15,5 @@
 #include <immintrin.h>
 #endif
 
-#include "Sada.h"
 #include "ZbalenaMatica.h"
 #include "jadra.h"

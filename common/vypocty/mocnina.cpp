@@ -10,7 +10,6 @@
 #include "Pracovna.h"
 #include "Priebeh.h"
 #include "Zbalenie.h"
-#include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "planovac.h"
 #include "rozvrh.h"

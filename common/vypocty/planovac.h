@@ -12,7 +12,6 @@
 
 #include "Zbalenie.h"
 #include "jadra/jadra.h"
-#include "meranie.h"
 #include "rozvrh.h"
 #include "vlakna/Odkaz.h"
 
@@ -24,6 +23,32 @@ namespace planovac {
 // complex products, a class for each pair of bit lengths of a block's rows and of the columns.
 enum class Praca { kroky20, sucin, sucinKomplexny };
 
+// ---- the timing on one thread: how fast each of several kernels that give the same bits runs on
+// the same work
+
+// A candidate this much slower than the fastest still wins when it comes earlier in the order of
+// preference: two that run alike would otherwise swap places from one run to the next.
+constexpr double REZERVA = 0.05;
+
+// A clock that reads seconds from any fixed point. The runs read the steady clock; tests give
+// one whose time moves only by the work their fake candidates say they did, so that what is
+// chosen does not depend on the load of the machine.
+using Hodiny = double (*)();
+double skutocne();
+
+// `spusti(i, opakovani)` runs candidate i `opakovani` times over the same work; candidates come in
+// order of preference. The count is set so that candidate 0 takes about 40 microseconds;
+// each candidate is then timed in three rounds, in turn, and its best round counts (time given to
+// other processes only ever makes a round slower), except that one over twice as slow as the
+// fastest in the first round is not timed again. Writes each candidate's seconds a repetition.
+void casy(std::size_t kandidatov, vlakna::Odkaz<void(std::size_t, std::uint32_t)> spusti, double* sekund,
+          Hodiny hodiny = skutocne);
+
+// Of the candidates' times, in order of preference: the first within REZERVA of the fastest.
+std::size_t vyber(const double* sekund, std::size_t kandidatov);
+
+// ---- the plan
+
 // `skus(v, opakovani)` runs candidate v `opakovani` times on the asking block's own work.
 using Skuska = vlakna::Odkaz<void(jadra::Kandidat, std::uint32_t)>;
 
@@ -31,7 +56,7 @@ using Skuska = vlakna::Odkaz<void(jadra::Kandidat, std::uint32_t)>;
 // clock and a few milliseconds (a block that the system starts late must not hold the rest back);
 // tests give a clock of their own and a wait that only a stuck run would reach.
 struct Casovanie {
-  meranie::Hodiny hodiny = meranie::skutocne;
+  Hodiny hodiny = skutocne;
   std::chrono::nanoseconds cakanie = std::chrono::milliseconds(5);
 };
 
@@ -41,7 +66,7 @@ struct Casovanie {
 // candidate is what a test chose; the preferred one (jadra::predvoleny) for short work (below the
 // threads' threshold), where only one candidate is supported, or where the run has planned this
 // class already; otherwise what the blocks time now, every block's thread at once: the fastest
-// over all the blocks, the preferred within meranie::REZERVA of it (three rounds of the
+// over all the blocks, the preferred within REZERVA of it (three rounds of the
 // candidates, each a few tens of microseconds, after all the threads have started; one twice as
 // slow as the fastest drops out after the first).
 class Plan {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "jadra/Sada.h"
 #include "planovac.h"
 #include "rozvrh.h"
 #include "nasycene/nasycene.h"

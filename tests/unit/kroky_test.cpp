@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Husta.h"
-#include "jadra/Sada.h"
 #include "jadra/jadra.h"
 #include "referencia.h"
 #include "vzorky.h"

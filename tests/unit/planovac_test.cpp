@@ -24,7 +24,6 @@
 #include "nahodne.h"
 #include "referencia.h"
 #include "vlakna/vlakna.h"
-#include "vypocty/meranie.h"
 #include "vypocty/mocnina.h"
 #include "vypocty/sucin.h"
 #include "vzorky.h"
@@ -57,7 +56,7 @@ TEST(Meranie, TimesAgainOnlyTheCandidatesWithinTwiceTheFastest) {
     SCOPED_TRACE(::testing::PrintToString(p.praca));
     std::vector<std::pair<std::size_t, std::uint32_t>> behy;
     std::vector<double> sekund(p.praca.size());
-    vypocty::meranie::casy(
+    vypocty::planovac::casy(
         p.praca.size(),
         [&](std::size_t i, std::uint32_t opakovani) {
           behy.emplace_back(i, opakovani);
@@ -85,7 +84,7 @@ TEST(Meranie, WithinTheMarginThePreferredCandidateWins) {
                             // At the margin's bound (20 * 1.05 is 21 exactly) and just past it.
                             {{21, 20}, 0},        {{21.000001, 20}, 1}};
   for (const Pripad& p : pripady)
-    EXPECT_EQ(vypocty::meranie::vyber(p.casy.data(), p.casy.size()), p.vitaz) << ::testing::PrintToString(p.casy);
+    EXPECT_EQ(vypocty::planovac::vyber(p.casy.data(), p.casy.size()), p.vitaz) << ::testing::PrintToString(p.casy);
 }
 
 // The supported candidates, in order of preference.
