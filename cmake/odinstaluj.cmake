@@ -3,8 +3,8 @@
 # inputs/ folder that differs from the sample the install recorded for it (.vzorky/<name>.sha256
 # beside inputs/), or, without a record, from the sample of its name in VZORKY. Then the folders
 # that the install created (.vzorky/priecinky, cmake/priecinky.cmake) go once they are empty;
-# every folder that was there before stays. Says what it removed, and that it found nothing when
-# none of the files is there any more.
+# every folder that was there before stays. Says what it removed and kept, and that it found
+# nothing when none of the files is there any more.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing was installed from this build folder (no ${MANIFEST}).")
@@ -54,7 +54,9 @@ foreach(subor IN LISTS subory)
     math(EXPR odstranenych "${odstranenych} + 1")
   endif()
 endforeach()
-if(odstranenych EQUAL 0)
+if(odstranenych EQUAL 0 AND upravene)
+  message(STATUS "Nothing else to remove: only your edited inputs are left")
+elseif(odstranenych EQUAL 0)
   list(LENGTH subory pocet)
   message(STATUS "Removed nothing: none of the ${pocet} files that ${MANIFEST} lists is there any more")
 endif()

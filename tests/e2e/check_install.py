@@ -100,6 +100,10 @@ def programs(cmake, build, source, root):
     check(b"Removed: " + os.path.join(prefix, "bin", "tesmira").encode() in said and b"Kept your edited" in said,
           "the uninstall does not say what it removed and kept: %r" % said)
     said = uninstall(cmake, build)
+    check(b"Kept your edited" in said and b"only your edited inputs are left" in said and b"Removed nothing" not in said,
+          "an uninstall that finds only the edited input does not say so: %r" % said)
+    os.remove(edited)
+    said = uninstall(cmake, build)
     check(b"Removed nothing" in said, "an uninstall that found nothing to remove does not say so: %r" % said)
 
     # Into a prefix that does not exist: every folder is the install's, and goes.
