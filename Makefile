@@ -6,45 +6,51 @@ MAKEFLAGS += --no-print-directory
 FUZZ_TARGETS = 7
 FUZZ_SECONDS ?= 60
 
-# $(call postav,preset): configure and build one preset.
-postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
-# $(call over,preset,junit file): the preset's tests, never waiting on a keyboard; results also in
-# the JUnit file, which the summary reads.
-over = ctest --preset $(1) -j $(JOBS) --output-junit $(abspath $(2)) < /dev/null
-# $(call suita,preset,folder): both, the results in <folder>/junit.xml.
-suita = $(call postav,$(1)) && $(call over,$(1),$(2)/junit.xml)
-# $(call fuzzuj,test preset,folder): every fuzz target at once for FUZZ_SECONDS, a ctest test each
-# (tests/fuzz/spusti.py); what they find is kept in <folder>/nalezy.
-fuzzuj = FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset $(1) -j $(FUZZ_TARGETS) --timeout $$(($(FUZZ_SECONDS) + 300)) \
-  --output-junit $(abspath $(2))/fuzz-junit.xml < /dev/null
-
-# The packages each command needs, checked before it starts, so a missing one is named.
-# $(call potrebuje,command...,packages): stops with the packages to install when a command is missing.
-potrebuje = @for c in $(1); do command -v $$c >/dev/null 2>&1 || { \
-  echo "$@ needs $$c: install $(2) (see README.md)"; exit 1; }; done
-# $(call ma_subor,file,what,package): stops with the package to install when a library's file is missing.
-ma_subor = @test -e $(1) || { echo "$@ needs $(2): install $(3) (see README.md)"; exit 1; }
+# ---- what each part needs: a command or a file (an absolute path), and the packages that give it
 GTEST_HEADER = /usr/include/gtest/gtest.h
 # The source of GoogleTest that the cross builds compile for their target.
 GTEST_SOURCE = /usr/src/googletest/CMakeLists.txt
 BENCHMARK_HEADER = /usr/include/benchmark/benchmark.h
 # clang's sanitizer and libFuzzer runtimes (the path clang prints is the bare name when it lacks it).
 CLANG_FUZZER = $(shell clang++ -print-file-name=libclang_rt.fuzzer-$(shell uname -m).a 2>/dev/null)
-# clang's runtimes and GoogleTest, for the clang parts.
-define clang_kniznice
-$(call ma_subor,$(CLANG_FUZZER),the sanitizer and fuzzer runtimes of clang,libclang-rt-14-dev)
-$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
-endef
-# The commands and the packages of the clang, Windows and ARM64 parts.
-CLANG_PRIKAZY = cmake make clang++ python3
-CLANG_BALIKY = cmake make clang libclang-rt-14-dev python3 libgtest-dev
-WINE_PRIKAZY = cmake make python3 x86_64-w64-mingw32-g++-posix wine
-WINE_BALIKY = cmake make python3 g++-mingw-w64-x86-64-posix googletest wine wine64
-ARM_PRIKAZY = cmake make python3 aarch64-linux-gnu-g++ qemu-aarch64
-ARM_BALIKY = cmake make python3 g++-aarch64-linux-gnu qemu-user googletest
+NEEDS_programs = cmake=cmake make=make g++=g++
+NEEDS_build = $(NEEDS_programs) python3=python3 $(GTEST_HEADER)=libgtest-dev
+# The hostile-environment cases drop privileges with setpriv.
+NEEDS_test-native = $(NEEDS_build) setpriv=util-linux
+NEEDS_windows = $(NEEDS_programs) x86_64-w64-mingw32-g++-posix=g++-mingw-w64-x86-64-posix
+# Wine launches run under setarch -R (cmake/wine.sh.in).
+NEEDS_windows-test = $(NEEDS_windows) python3=python3 wine=wine,wine64 setarch=util-linux $(GTEST_SOURCE)=googletest
+NEEDS_aarch64 = $(NEEDS_programs) python3=python3 aarch64-linux-gnu-g++=g++-aarch64-linux-gnu \
+  qemu-aarch64=qemu-user $(GTEST_SOURCE)=googletest
+NEEDS_sanitize = cmake=cmake make=make python3=python3 clang++=clang $(CLANG_FUZZER)=libclang-rt-14-dev \
+  $(GTEST_HEADER)=libgtest-dev
+NEEDS_bench = $(NEEDS_programs) python3=python3 $(BENCHMARK_HEADER)=libbenchmark-dev
+NEEDS_mapa = dot=graphviz
+NEEDS_ci-native = $(NEEDS_test-native) valgrind=valgrind
+NEEDS_ci = $(NEEDS_ci-native) $(NEEDS_bench) $(NEEDS_windows-test) $(NEEDS_aarch64) $(NEEDS_sanitize)
+
+# $(call needs,part): names every command and file the part lacks, with the packages to install,
+# and stops before anything is built when one is missing.
+needs = @missing=; for need in $(NEEDS_$(1)); do what=$${need%=*}; \
+  case "$$what" in /*) test -e "$$what" ;; *) command -v "$$what" >/dev/null 2>&1 ;; esac || \
+  missing="$$missing $$(echo $${need\#\#*=} | tr , ' ')"; done; \
+  if [ -n "$$missing" ]; then echo "make $(1) needs: install$$(printf ' %s\n' $$missing | sort -u | tr -d '\n') (see README.md)"; exit 1; fi
+
+# $(call postav,preset): configure and build one preset on JOBS cores.
+postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
+# $(call over,preset,folder): the preset's tests, never waiting on a keyboard; results also in
+# <folder>/junit.xml, which the summary reads.
+over = ctest --preset $(1) -j $(JOBS) --output-junit $(abspath $(2))/junit.xml < /dev/null
+# $(call fuzzuj,test preset,folder): every fuzz target at once for FUZZ_SECONDS, a ctest test each
+# (tests/fuzz/spusti.py); what they find is kept in <folder>/nalezy.
+fuzzuj = FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset $(1) -j $(FUZZ_TARGETS) --timeout $$(($(FUZZ_SECONDS) + 300)) \
+  --output-junit $(abspath $(2))/fuzz-junit.xml < /dev/null
+# The Windows build's zip, beside its tests.
+zip = cmake --build --preset $(1) --target package >/dev/null
 
 .PHONY: help all build run run-korvalo test test-native windows windows-test aarch64 sanitize tsan fuzz fuzz-long \
-        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-bench ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz clean
+        fuzz-corpus bench bench-longest bench-wine golden mapa ci ci-native ci-bench ci-windows ci-aarch64 ci-tsan \
+        ci-sanitize ci-fuzz clean
 
 all: build
 
@@ -62,7 +68,7 @@ help:
 	@echo "make fuzz         the sanitizer suite, then every fuzz target for FUZZ_SECONDS (60) seconds"
 	@echo "make fuzz-long    the same with half an hour for each fuzz target"
 	@echo "make fuzz-corpus  fold what the fuzz runs found into the seed corpora in tests/fuzz/corpus"
-	@echo "make bench        benchmarks of the products and powers"
+	@echo "make bench        benchmarks of the products and powers: what it times as it goes, a summary, the details"
 	@echo "make bench-longest the same, then the longest power (k = 2147483647) twice beside its estimates"
 	@echo "make bench-wine   the progress line's cost under Wine on a pseudo-terminal"
 	@echo "make golden       rewrite the expected outputs of the end-to-end cases from the current build"
@@ -76,66 +82,44 @@ help:
 	@echo "FUZZ_SECONDS=N    how long each fuzz target runs in make fuzz (default 60)"
 
 build:
-	$(call potrebuje,cmake make g++ python3,cmake make g++ python3)
-	$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
+	$(call needs,build)
 	$(call postav,default)
 
-run:
-	$(call potrebuje,cmake make g++,cmake make g++)
-	$(call postav,programs)
-	build-programs/bin/tesmira
+run run-korvalo:
+	$(call needs,programs)
+	$(call postav,programs) && build-programs/bin/$(if $(filter run,$@),tesmira,korvalo)
 
-run-korvalo:
-	$(call potrebuje,cmake make g++,cmake make g++)
-	$(call postav,programs)
-	build-programs/bin/korvalo
-
-test-native: build
-	$(call over,default,build/junit.xml)
+test-native:
+	$(call needs,test-native)
+	$(call postav,default) && $(call over,default,build)
 
 HAVE_WINE_TOOLS := $(shell command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && echo yes)
-ifeq ($(HAVE_WINE_TOOLS),yes)
-WINDOWS_TEST = windows-test
-WINDOWS_VYSLEDKY = windows=build-windows-test/junit.xml
-else
-WINDOWS_TEST =
-WINDOWS_VYSLEDKY = "windows=skipped:install g++-mingw-w64-x86-64-posix, wine and wine64 to run it"
-endif
+WINDOWS_TEST = $(if $(HAVE_WINE_TOOLS),windows-test)
+WINDOWS_VYSLEDKY = $(if $(HAVE_WINE_TOOLS),windows=build-windows-test/junit.xml,\
+  "windows=skipped:install g++-mingw-w64-x86-64-posix, wine and wine64 to run it")
 
 # Both parts run even when the first fails; the summary at the end adds them up.
 test:
-	@rm -f build/junit.xml build-windows-test/junit.xml
-	@status=0; for part in test-native $(WINDOWS_TEST); do $(MAKE) $$part || status=1; done; \
-	  echo; echo "== make test =="; \
-	  python3 tests/souhrn.py native=build/junit.xml $(WINDOWS_VYSLEDKY) || status=1; \
-	  exit $$status
+	@rm -f build/junit.xml build-windows-test/junit.xml; status=0; \
+	  for part in test-native $(WINDOWS_TEST); do $(MAKE) $$part || status=1; done; echo; echo "== make test =="; \
+	  python3 tests/souhrn.py native=build/junit.xml $(WINDOWS_VYSLEDKY) || status=1; exit $$status
 
 windows:
-	$(call potrebuje,cmake make x86_64-w64-mingw32-g++-posix,cmake make g++-mingw-w64-x86-64-posix)
-	$(call postav,windows)
-	cmake --build --preset windows --target package
+	$(call needs,windows)
+	$(call postav,windows) && $(call zip,windows)
 
 # The Wine prefix is a fixture of the test run (tests/CMakeLists.txt).
 windows-test:
-	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
-	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
-	$(call postav,windows-test) && cmake --build --preset windows-test --target package >/dev/null
-	$(call over,windows-test,build-windows-test/junit.xml)
+	$(call needs,windows-test)
+	$(call postav,windows-test) && $(call zip,windows-test) && $(call over,windows-test,build-windows-test)
 
 aarch64:
-	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
-	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
-	$(call suita,aarch64,build-aarch64)
+	$(call needs,aarch64)
+	$(call postav,aarch64) && $(call over,aarch64,build-aarch64)
 
-sanitize:
-	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
-	$(call clang_kniznice)
-	$(call suita,sanitize,build-sanitize)
-
-tsan:
-	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
-	$(call clang_kniznice)
-	$(call suita,tsan,build-tsan)
+sanitize tsan:
+	$(call needs,sanitize)
+	$(call postav,$@) && $(call over,$@,build-$@)
 
 fuzz: sanitize
 	$(call fuzzuj,fuzz,build-sanitize)
@@ -145,29 +129,14 @@ fuzz-long:
 
 # Folds what make fuzz found into the seed corpora in the repository: each corpus becomes the
 # smallest set of its seeds and the new inputs that covers what they all cover.
-FUZZ_NAZVY = staticka komplex matica tesmira korvalo citanie tlac
 fuzz-corpus:
 	@test -x build-sanitize/bin/fuzz_tlac -a -d build-sanitize/korpus || { \
 	  echo "$@ folds in what the fuzz runs found: run make fuzz first"; exit 1; }
-	@for t in $(FUZZ_NAZVY); do \
-	  zlucene=build-sanitize/zlucene/$$t; rm -rf $$zlucene && mkdir -p $$zlucene build-sanitize/korpus/$$t && \
-	  build-sanitize/bin/fuzz_$$t -merge=1 $$zlucene tests/fuzz/corpus/$$t build-sanitize/korpus/$$t \
-	    > build-sanitize/zlucene/$$t.log 2>&1 || { echo "merging $$t failed: see build-sanitize/zlucene/$$t.log"; exit 1; }; \
-	  pred=$$(ls tests/fuzz/corpus/$$t | wc -l); rm -rf tests/fuzz/corpus/$$t && mv $$zlucene tests/fuzz/corpus/$$t; \
-	  echo "tests/fuzz/corpus/$$t: $$pred -> $$(ls tests/fuzz/corpus/$$t | wc -l) inputs"; \
-	done
+	@python3 tests/fuzz/zluc.py build-sanitize tests/fuzz/corpus
 
-bench:
-	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
-	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
-	$(call postav,bench)
-	python3 bench/pomery.py build-bench/bin
-
-bench-longest:
-	$(call potrebuje,cmake make g++ python3,cmake make g++ python3 libbenchmark-dev)
-	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
-	$(call postav,bench)
-	python3 bench/pomery.py build-bench/bin --longest
+bench bench-longest:
+	$(call needs,bench)
+	$(call postav,bench) && python3 bench/pomery.py build-bench/bin $(if $(filter bench-longest,$@),--longest)
 
 # The progress line's cost under Wine on a slow console (a pseudo-terminal against redirected stderr).
 bench-wine: windows-test
@@ -175,70 +144,54 @@ bench-wine: windows-test
 
 # The learner's map from its Graphviz source, after a change of docs/triedy.dot.
 mapa:
-	$(call potrebuje,dot,graphviz)
+	$(call needs,mapa)
 	dot -Tsvg docs/triedy.dot -o docs/triedy.svg
 
 # After a deliberate change of a text: the expected outputs from the current build, and what changed.
 golden: build
-	python3 tests/e2e/run_case.py --update --program build/bin/tesmira --cases tests/e2e/tesmira --table-program tesmira
-	python3 tests/e2e/run_case.py --update --program build/bin/korvalo --cases tests/e2e/korvalo --table-program korvalo
-	git diff --stat -- tests/e2e
+	for p in tesmira korvalo; do python3 tests/e2e/run_case.py --update --program build/bin/$$p \
+	  --cases tests/e2e/$$p --table-program $$p || exit 1; done; git diff --stat -- tests/e2e
 
-# Everything CI checks, with warnings as errors: the native suites with valgrind, the Windows
-# suites under Wine, the ARM64 suites under qemu, the threaded suites under ThreadSanitizer, the sanitizer suites and a short
-# run of every fuzz target, each in its own folder.
+# Everything CI checks, with warnings as errors, each part in its own folder under build-ci/: the
+# native suites with valgrind, the benchmarks built (timings are not tests), the Windows suites
+# under Wine, the ARM64 suites under qemu, the threaded suites under ThreadSanitizer, the sanitizer
+# suites and a short run of every fuzz target.
 ci-native:
-	$(call potrebuje,cmake make g++ python3 valgrind,cmake make g++ python3 libgtest-dev valgrind)
-	$(call ma_subor,$(GTEST_HEADER),GoogleTest,libgtest-dev)
-	$(call suita,ci-native,build-ci/native)
+	$(call needs,ci-native)
+	$(call postav,ci-native) && $(call over,ci-native,build-ci/native)
 
-# The benchmarks are timings, not tests: CI only builds them, so that their code stays clean.
 ci-bench:
-	$(call potrebuje,cmake make g++,cmake make g++ libbenchmark-dev)
-	$(call ma_subor,$(BENCHMARK_HEADER),Google Benchmark,libbenchmark-dev)
+	$(call needs,bench)
 	$(call postav,ci-bench)
 
 ci-windows:
-	$(call potrebuje,$(WINE_PRIKAZY),$(WINE_BALIKY))
-	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
-	$(call postav,ci-windows) && cmake --build --preset ci-windows --target package >/dev/null
-	$(call over,ci-windows,build-ci/windows/junit.xml)
+	$(call needs,windows-test)
+	$(call postav,ci-windows) && $(call zip,ci-windows) && $(call over,ci-windows,build-ci/windows)
 
 ci-aarch64:
-	$(call potrebuje,$(ARM_PRIKAZY),$(ARM_BALIKY))
-	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
-	$(call ma_subor,$(GTEST_SOURCE),the source of GoogleTest,googletest)
-	$(call suita,ci-aarch64,build-ci/aarch64)
+	$(call needs,aarch64)
+	$(call postav,ci-aarch64) && $(call over,ci-aarch64,build-ci/aarch64)
 
-ci-tsan:
-	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
-	$(call clang_kniznice)
-	$(call clang_kniznice)
-	$(call suita,ci-tsan,build-ci/tsan)
-
-ci-sanitize:
-	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
-	$(call clang_kniznice)
-	$(call clang_kniznice)
-	$(call suita,ci-sanitize,build-ci/sanitize)
+ci-tsan ci-sanitize:
+	$(call needs,sanitize)
+	$(call postav,$@) && $(call over,$@,build-ci/$(@:ci-%=%))
 
 # On the sanitizers' build, whatever its suite said: a failing test does not hide what fuzzing finds.
 ci-fuzz:
-	$(call potrebuje,$(CLANG_PRIKAZY),$(CLANG_BALIKY))
-	$(call clang_kniznice)
+	$(call needs,sanitize)
 	$(call postav,ci-sanitize) && $(call fuzzuj,ci-fuzz,build-ci/sanitize)
 
-# Every part runs even when an earlier one failed; the summary sums them all.
+# Every package of every part named first; then every part runs even when an earlier one failed,
+# and the summary sums them all.
+CI_PARTS = ci-native ci-bench ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz
 ci:
-	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log build-ci/sanitize/fuzz-junit.xml
-	@status=0; zlyhali=; for part in ci-native ci-bench ci-windows ci-aarch64 ci-tsan ci-sanitize ci-fuzz; do \
-	  $(MAKE) $$part || { status=1; zlyhali="$$zlyhali $$part"; }; done; \
-	  echo; echo "== make ci =="; \
-	  python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
-	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml sanitizers=build-ci/sanitize/junit.xml \
-	    fuzzing=build-ci/sanitize/fuzz-junit.xml || status=1; \
-	  if [ -n "$$zlyhali" ]; then echo "parts that failed:$$zlyhali"; fi; \
-	  exit $$status
+	$(call needs,ci)
+	@rm -f build-ci/*/junit.xml build-ci/sanitize/fuzz-*.log build-ci/sanitize/fuzz-junit.xml; status=0; failed=; \
+	  for part in $(CI_PARTS); do $(MAKE) $$part || { status=1; failed="$$failed $$part"; }; done; \
+	  echo; echo "== make ci =="; python3 tests/souhrn.py --fuzz build-ci/sanitize native=build-ci/native/junit.xml \
+	    windows=build-ci/windows/junit.xml aarch64=build-ci/aarch64/junit.xml tsan=build-ci/tsan/junit.xml \
+	    sanitizers=build-ci/sanitize/junit.xml fuzzing=build-ci/sanitize/fuzz-junit.xml || status=1; \
+	  if [ -n "$$failed" ]; then echo "parts that failed:$$failed"; fi; exit $$status
 
 clean:
 	rm -rf build build-programs build-bench build-sanitize build-tsan build-windows build-windows-test build-aarch64 build-ci

@@ -4,7 +4,10 @@ measured in the same run, the tesmira product against the plain fixed-size loop,
 against the machine's measured limit and every step of a power against its floor; then times both
 programs as whole processes on one core, two, four, eight and all (taskset). Usage: pomery.py
 bin-folder [--longest]; with --longest it also runs the longest power twice beside its estimates
-(about three minutes on 15 cores)."""
+(about three minutes on 15 cores). It says on standard error what it times as it goes, and prints
+a summary of ratios before the details."""
+import contextlib
+import io
 import json
 import os
 import random
@@ -33,6 +36,19 @@ THREADED = "vlakna|mocnina|k2147483647"
 
 # The kernels OpenBLAS chose in its runs, as it says with OPENBLAS_VERBOSE=2.
 OPENBLAS_KERNELS = set()
+
+# The short summary of ratios, printed before the details.
+SUMMARY = []
+
+
+def progress(what):
+    """Says on standard error what is being timed now: the details come only at the end."""
+    sys.stderr.write("bench: %s\n" % what)
+    sys.stderr.flush()
+
+
+def summary(line):
+    SUMMARY.append(line)
 
 
 def openblas_environment():
@@ -199,6 +215,7 @@ def print_limits(results):
     plain = seconds(results["tesmira_sucin_20/obycajny"])
     fast = seconds(results["tesmira_sucin_20/rychly"])
     print("tesmira product: %.1fx the plain float[20][20] loop (%s)" % (plain / fast, t(plain).strip()))
+    summary("tesmira product: %.1fx the plain loop" % (plain / fast))
     share("tesmira product, %s" % widest, fast, 20 ** 3 / CANDIDATES[widest] * limits[widest][0])
     for name, b in results.items():
         if name.startswith("korvalo_sucin/rychly/") or name.startswith("korvalo_jadro/"):
@@ -269,6 +286,9 @@ def blas(results, limits, widest):
         where = "one thread" if count == 1 else "%d threads" % count
         if count > 1:  # the one-thread kernels are above
             share("korvalo product into a matrix n = %d, %s, %s" % (n, where, widest), seconds(results[ours]), limit)
+        if count == 1:
+            summary("korvalo product n = %d, one thread: %.2fx dgemm's speed" % (
+                n, seconds(results[theirs]) / seconds(results[ours])))
         fused = fused_limit(results, n, count)
         share("OpenBLAS dgemm n = %d, %s (%s)" % (n, where, fused[0] if fused else "fused; no rate, the unfused"),
               seconds(results[theirs]), fused[1] if fused else limit)
@@ -299,6 +319,8 @@ def products_on_cores(bench, blas, results):
             if a and b:
                 print("%-48s %12s %12s %7.2fx" % ("n = %d, %d cores" % (n, count or total), t(seconds(b)),
                                                   t(seconds(a)), seconds(b) / seconds(a)))
+                if count is None:
+                    summary("korvalo product n = %d, %d cores: %.2fx dgemm's speed" % (n, total, seconds(b) / seconds(a)))
     print("(ratio: dgemm's time over ours; above 1, ours is faster)")
 
 
@@ -413,6 +435,8 @@ def longest_power(results, tesmira, bench):
     rows = -(-20 // min(len(allowed()), 20))
     print("%-48s %12s %12s%s" % ("tesmira, dense, k = 2147483647, all cores (k = 10^7)", "", t(estimate),
                                  of_floor(estimate / (LONGEST - 1), step_floor_any(rows))))
+    summary("tesmira, dense, k = 2147483647, all cores: %s estimated, %s" % (
+        t(estimate).strip(), of_floor(estimate / (LONGEST - 1), step_floor_any(rows)).strip()))
     widest, loaded = loaded_pair_time(bench)
     alone = LIMITS[widest][0]
     floor = step_floor(LIMITS, widest, rows, loaded)[1]
@@ -486,6 +510,9 @@ def korvalo_runs(korvalo, results):
                 t(reference), t(run), reference / run, 100 * limit / run, t(limit).strip()))
             if count == 1:
                 parts_of_run(results, n, products, run)
+            else:
+                summary("korvalo, n = %d, k = %d, all cores (whole process): %.1fx the plain loops" % (
+                    n, k, reference / run))
     print("(the reference: the plain loops' products, one core)")
 
 
@@ -533,18 +560,36 @@ def planning(bench, runs=5):
         planned.append(seconds(pair["korvalo_sucin_vlakna/rychly/1000/real_time"]))
     print("%-48s %12s %12s  planning %s" % ("korvalo product n = 1000, all cores, planned each time",
                                           t(min(planned)), t(min(fresh)), extra_cost(fresh, planned)))
+    summary("korvalo product n = 1000, all cores, planning it: %s" % extra_cost(fresh, planned))
 
 
 def main():
-    bin_dir = sys.argv[1]  # then --longest: also run the longest power, twice
+    """Times everything, saying on standard error what it times as it goes, and prints the summary
+    of ratios and then the details."""
+    details = io.StringIO()
+    with contextlib.redirect_stdout(details):
+        measure(sys.argv[1], "--longest" in sys.argv)
+    print("== summary ==")
+    for line in SUMMARY:
+        print(line)
+    print()
+    print("== details ==")
+    sys.stdout.write(details.getvalue())
+
+
+def measure(bin_dir, longest):
     bench = os.path.join(bin_dir, "bench")
+    progress("the kernels and the programs' parts, each on one core")
     results = benchmarks(bench, "-^(strop|hodiny)/|" + THREADED)
+    progress("the powers and products on threads, on every core")
     results.update(benchmarks(bench, THREADED, None))
     # OpenBLAS's dgemm, where the bench has it, in a process of its own (bench/CMakeLists.txt).
     blas = os.path.join(bin_dir, "bench_openblas")
     if os.path.exists(blas):
+        progress("OpenBLAS's dgemm, on one core and on every core")
         results.update(benchmarks(blas, "-" + THREADED, env=openblas_environment()))
         results.update(benchmarks(blas, THREADED, None, env=openblas_environment()))
+    progress("the machine's limits: its clock, and each vector width's rates (best of five)")
     results.update(limits(os.path.join(bin_dir, "bench")))
     if os.path.exists(blas):
         results.update(limits(blas, env=openblas_environment()))
@@ -556,6 +601,7 @@ def main():
     text_figures(results)
 
     print()
+    progress("whole runs of both programs on their samples, and tesmira at k = 10^6 on 1, 2, 4, 8 and all cores")
     sample = open(os.path.join(bin_dir, "inputs", "MATICA.TXT"), "rb").read()
     samples = open(os.path.join(bin_dir, "inputs", "MATICE.TXT"), "rb").read()
     tesmira = os.path.join(bin_dir, "tesmira")
@@ -575,17 +621,23 @@ def main():
         print("%-48s %12s %12s %7.1fx  %3.0f %% of the floor (%s)" % ("tesmira, dense, k = 10^6, %s (vs plain loop)" % (
             "all cores" if count is None else "%d core%s" % (count, "s" if count > 1 else "")), t(plain),
             t(dense[count]), plain / dense[count], 100 * floor / dense[count], t(floor).strip()))
+    summary("tesmira, dense 20 x 20, k = 10^6, all cores (whole process): %.1fx the plain loop" % (plain / dense[None]))
     if 2 in dense and 4 in dense:
         widest = widest_of(LIMITS)
         print("tesmira, dense, k = 10^6: four cores take %.2fx the time of two (the floors of their steps, "
               "5 and 10 rows, in the loop of %s: %.2fx)" % (dense[4] / dense[2], widest,
                                                             step_floor(LIMITS, widest, 5)[1] /
                                                             step_floor(LIMITS, widest, 10)[1]))
+    progress("the longest power's estimate: tesmira at k = 10^7 on every core")
     estimate = longest_power(results, tesmira, bench)
-    if "--longest" in sys.argv:
+    if longest:
+        progress("the longest power itself, twice (minutes)")
         measured_longest(tesmira, estimate)
+    progress("korvalo's product beside dgemm on 2, 4 and 8 cores")
     products_on_cores(bench, blas, results)
+    progress("whole runs of korvalo, n = 300 and 1000, on one core and on every core")
     korvalo_runs(korvalo, results)
+    progress("what a plan costs: korvalo's product at n = 1000 planned each time")
     planning(bench)
 
 

@@ -3,7 +3,8 @@
 paragraph naming `make run` or `make run-korvalo` and "the reply `k`", then an indented block) is
 what the program prints for that reply, every `make` command that the README and the pages in
 docs/ name is one that `make help` lists, and the packages that .ci/run installs are the ones
-the README names.
+the README names. The README stays a front door of at most README_LINES lines that are not
+blank, and no line of it or of docs/ is longer than LINE characters.
 
 Usage: check_readme.py SOURCE_FOLDER TESMIRA KORVALO
 """
@@ -14,6 +15,9 @@ import subprocess
 import sys
 
 from konzola import Priecinok
+
+README_LINES = 200
+LINE = 240
 
 PRIKLAD = re.compile(r"`make (run|run-korvalo)` and the reply `(\d+)`[^\n]*(?:\n[^\n]+)*\n\n((?:    [^\n]*\n|\n)+)")
 
@@ -52,6 +56,22 @@ def packages(source, readme):
         ["the README does not name the package %s, which .ci/run installs" % p for p in sorted(installed - named)]
 
 
+def sizes(source, readme):
+    """What makes a page hard to read: a README that grew past a front door, a line too long."""
+    failed = []
+    lines = sum(1 for line in readme.splitlines() if line.strip())
+    if lines > README_LINES:
+        failed.append("the README has %d lines that are not blank, more than %d: move details to docs/" % (
+            lines, README_LINES))
+    for path in [os.path.join(source, "README.md")] + sorted(glob.glob(os.path.join(source, "docs", "*.md"))):
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if len(line.rstrip("\n")) > LINE:
+                    failed.append("%s:%d has %d characters, more than %d" % (
+                        os.path.relpath(path, source), number, len(line.rstrip("\n")), LINE))
+    return failed
+
+
 def main():
     source, tesmira, korvalo = sys.argv[1:4]
     failed = []
@@ -80,6 +100,7 @@ def main():
                 if target not in listed:
                     failed.append("%s names make %s, which make help does not list" % (os.path.relpath(path, source), target))
     failed += packages(source, readme)
+    failed += sizes(source, readme)
     for f in failed:
         print(f)
     print("%d example runs, %d make commands in make help" % (found, len(listed)))
