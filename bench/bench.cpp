@@ -11,6 +11,7 @@
 #include "vzorky.h"
 #include "jadra/jadra.h"
 #include "vlakna/vlakna.h"
+#include "vypocty/panelmi.h"
 #include "vypocty/planovac.h"
 #include "vypocty/sucin.h"
 #include "obycajny.h"
@@ -318,7 +319,7 @@ void komplexneJadro(benchmark::State& stav) {
     vysledok[i] = v.data() + std::size_t{i} * n * 2;
   }
   for (auto _ : stav) {
-    kernely.sucinKomplexny(riadky.data(), riadky.data(), vysledok.data(), n, n, n);
+    vypocty::panelmi::sucinKomplexny(kernely, riadky.data(), riadky.data(), vysledok.data(), n, n, n);
     benchmark::ClobberMemory();
   }
 }

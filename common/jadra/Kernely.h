@@ -1,5 +1,6 @@
 // One candidate's kernels, from the shape it names: included inside the candidate's namespace,
-// after kandidat.h, by the one source that candidate has. A shape T names
+// after kandidat.h, by the one source that candidate has. The engine's loops over the parts
+// (vypocty/panelmi.cpp) call its tiles. A shape T names
 //   Riadok20, RIADKOV20, Zvysok20   a row of 20 floats in registers (riadky20.h), the rows that go
 //                                   at once, and the row of the rest's tiles;
 //   Panel, SirokyPanel, JedenPanel  the panels of korvalo's products (panely.h): Vec, VEKTOROV,
@@ -33,14 +34,17 @@ struct Kernely {
     return riadky20::kroky20<typename T::Riadok20, T::RIADKOV20, typename T::Zvysok20>(p, q, x, kontrolny, riadky, n,
                                                                                       krokov);
   }
-  static void sucin(const double* const* a, const jadra::ZbalenaMatica& b, double* const* c, std::uint32_t riadky,
-                    std::uint32_t vnutorny, std::uint32_t od, std::uint32_t po) {
-    panely::sucin<T>(a, b, c, riadky, vnutorny, od, po);
-  }
-  static void sucinKomplexny(const float* const* a, const float* const* b, float* const* c, std::uint32_t riadky,
-                             std::uint32_t vnutorny, std::uint32_t stlpce) {
-    komplexne::sucin<typename T::Komplexny>(a, b, c, riadky, vnutorny, stlpce);
-  }
+  using Kroky20 = decltype(&kroky20);
 
-  static constexpr jadra::Sada SADA = {sucin20, kroky20, sucin, sucinKomplexny};
+  // The registry's record, with the power's steps of its own where a candidate has them.
+  static constexpr jadra::Sada sada(Kroky20 kroky = kroky20) {
+    return {sucin20,
+            kroky,
+            panely::tvar<typename T::Panel>(),
+            panely::tvar<typename T::SirokyPanel>(),
+            panely::tvar<typename T::JedenPanel>(),
+            T::Komplexny::SIRKA,
+            T::Komplexny::VYSKA,
+            komplexne::dlazdice<typename T::Komplexny>};
+  }
 };

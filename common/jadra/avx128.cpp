@@ -9,6 +9,6 @@ namespace jadra::avx128 {
 #include "tvar128.h"
 
 extern const Sada SADA;
-const Sada SADA = Kernely<Tvar128>::SADA;
+const Sada SADA = Kernely<Tvar128>::sada();
 
 }  // namespace jadra::avx128

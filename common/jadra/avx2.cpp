@@ -23,6 +23,6 @@ struct Tvar {
 };
 
 extern const Sada SADA;
-const Sada SADA = Kernely<Tvar>::SADA;
+const Sada SADA = Kernely<Tvar>::sada();
 
 }  // namespace jadra::avx2

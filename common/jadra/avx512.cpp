@@ -7,6 +7,6 @@ namespace jadra::avx512 {
 #include "tvar512.h"
 
 extern const Sada SADA;
-const Sada SADA = Kernely<Tvar512>::SADA;
+const Sada SADA = Kernely<Tvar512>::sada();
 
 }  // namespace jadra::avx512

@@ -9,9 +9,7 @@ namespace jadra::plne512 {
 #include "tvar512.h"
 #include "skupiny.h"
 
-using K = Kernely<Tvar512>;
-
 extern const Sada SADA;
-const Sada SADA = {K::sucin20, skupiny::kroky20, K::sucin, K::sucinKomplexny};
+const Sada SADA = Kernely<Tvar512>::sada(skupiny::kroky20);
 
 }  // namespace jadra::plne512

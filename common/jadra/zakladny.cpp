@@ -7,6 +7,6 @@ namespace jadra::zakladny {
 #include "tvar128.h"
 
 extern const Sada SADA;
-const Sada SADA = Kernely<Tvar128>::SADA;
+const Sada SADA = Kernely<Tvar128>::sada();
 
 }  // namespace jadra::zakladny

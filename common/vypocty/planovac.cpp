@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "panelmi.h"
 #include "vlakna/vlakna.h"
 
 namespace vypocty {
@@ -138,7 +139,7 @@ void skusSucin(const jadra::Sada& kernely, const double* const* a, Zbalenie& b, 
   for (std::uint32_t i = 0; i < SKUSKA_RIADKOV; i++) riadky[i] = vysledok[i];
   const std::uint32_t stlpcov = std::min(b.zbalena().stlpce, SKUSKA_STLPCOV);
   zbalPreSkusku(b);
-  kernely.sucin(a, b.zbalena(), riadky, std::min(r, SKUSKA_RIADKOV), std::min(b.zbalena().vnutorny, SKUSKA_CLENOV), 0,
+  panelmi::sucin(kernely, a, b.zbalena(), riadky, std::min(r, SKUSKA_RIADKOV), std::min(b.zbalena().vnutorny, SKUSKA_CLENOV), 0,
                 stlpcov);
 }
 
@@ -152,7 +153,7 @@ void skusSucinKomplexny(const jadra::Sada& kernely, const float* const* a, const
   float vysledok[SKUSKA_RIADKOV][2 * SKUSKA_STLPCOV];
   float* riadky[SKUSKA_RIADKOV];
   for (std::uint32_t i = 0; i < SKUSKA_RIADKOV; i++) riadky[i] = vysledok[i];
-  kernely.sucinKomplexny(a, b, riadky, std::min(r, SKUSKA_RIADKOV), std::min(n, jadra::VNUTORNY_BLOK_KOMPLEXNY),
+  panelmi::sucinKomplexny(kernely, a, b, riadky, std::min(r, SKUSKA_RIADKOV), std::min(n, jadra::VNUTORNY_BLOK_KOMPLEXNY),
                          std::min(n, SKUSKA_STLPCOV));
 }
 

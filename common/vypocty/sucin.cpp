@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "panelmi.h"
 #include "planovac.h"
 #include "rozvrh.h"
 #include "nasycene/nasycene.h"
@@ -74,7 +75,7 @@ void sucin(const double* const* a, const double* const* b, double* const* c, std
     for (std::size_t u; (u = dalsia.fetch_add(1, std::memory_order_relaxed)) < poradie.casti();) {
       const std::uint32_t i = poradie.blok(u) * riadky.vyska;
       const Zbalenie::Stlpce stlpce = zbalenie.skupina(poradie.skupina(u));
-      kernely.sucin(a + i, zbalenie.zbalena(), c + i, std::min(riadky.vyska, r - i), v, stlpce.od, stlpce.po);
+      panelmi::sucin(kernely, a + i, zbalenie.zbalena(), c + i, std::min(riadky.vyska, r - i), v, stlpce.od, stlpce.po);
     }
   });
 }
@@ -88,7 +89,7 @@ void sucinRiadkov(const jadra::Sada& kernely, const double* const* a, Zbalenie& 
   for (std::size_t u = 0; u < poradie.casti(); u++) {
     const std::uint32_t i = poradie.blok(u) * riadky.vyska;
     const Zbalenie::Stlpce stlpce = b.skupina((prva + poradie.skupina(u)) % b.skupin());
-    kernely.sucin(a + i, z, c + i, std::min(riadky.vyska, r - i), z.vnutorny, stlpce.od, stlpce.po);
+    panelmi::sucin(kernely, a + i, z, c + i, std::min(riadky.vyska, r - i), z.vnutorny, stlpce.od, stlpce.po);
   }
 }
 
@@ -108,7 +109,7 @@ void sucinKomplexny(const float* const* a, const float* const* b, float* const* 
     const vlakna::Usek& blok = bloky[t];
     const jadra::Sada& kernely = plan.kernely(
         [&](const jadra::Sada& sada) { planovac::skusSucinKomplexny(sada, a + blok.od, b, blok.pocet, n); });
-    kernely.sucinKomplexny(a + blok.od, b, c + blok.od, blok.pocet, n, n);
+    panelmi::sucinKomplexny(kernely, a + blok.od, b, c + blok.od, blok.pocet, n, n);
   });
 }
 
