@@ -147,6 +147,8 @@ class Bazen {
   // Hands block i of `uloha` to thread i for i < blokov, starting the threads it lacks; returns
   // how many got a thread (fewer where the system gives no more).
   std::size_t rozbehni(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha);
+  // The threads read `uloha` after this returns: a temporary would be gone by then.
+  std::size_t rozbehni(std::size_t blokov, Odkaz<void(std::size_t)>&& uloha) = delete;
 
   // Whether every block handed out is done, after waiting at most `najdlhsie`.
   bool pockaj(std::chrono::milliseconds najdlhsie);
@@ -246,7 +248,9 @@ void spustiBloky(std::size_t blokov, const Odkaz<void(std::size_t)>& uloha, cons
   if (!pre) return naNovychVlaknach(blokov, uloha, medziTym);
   // Without `medziTym` the calling thread runs the first block itself.
   const std::size_t prvy = medziTym != nullptr ? 0 : 1;
-  const auto dalsie = [&](std::size_t i) { uloha(prvy + i); };
+  // Named, so that the threads' view of it lives until they are done (a temporary one would not).
+  const auto posunuta = [&](std::size_t i) { uloha(prvy + i); };
+  const Odkaz<void(std::size_t)> dalsie(posunuta);
   for (std::size_t i = prvy + drzane.rozbehni(blokov - prvy, dalsie); i < blokov; i++) uloha(i);
   if (prvy == 1) uloha(0);
   // Woken when the last block ends, or after a tenth of a second for `medziTym`.
