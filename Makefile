@@ -34,7 +34,7 @@ NEEDS_ci = $(NEEDS_ci-native) $(NEEDS_bench) $(NEEDS_windows-test) $(NEEDS_aarch
 needs = @missing=; for need in $(NEEDS_$(1)); do what=$${need%=*}; \
   case "$$what" in /*) test -e "$$what" ;; *) command -v "$$what" >/dev/null 2>&1 ;; esac || \
   missing="$$missing $$(echo $${need\#\#*=} | tr , ' ')"; done; \
-  if [ -n "$$missing" ]; then echo "make $(1) needs: install$$(printf ' %s\n' $$missing | sort -u | tr -d '\n') (see README.md)"; exit 1; fi
+  if [ -n "$$missing" ]; then echo "make $@ needs: install$$(printf ' %s\n' $$missing | sort -u | tr -d '\n') (see README.md)"; exit 1; fi
 
 # $(call postav,preset): configure and build one preset on JOBS cores.
 postav = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
